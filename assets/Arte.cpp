@@ -1,0 +1,72 @@
+#include "assets/Arte.h"
+
+#include <QGuiApplication>
+#include <QHash>
+#include <QImage>
+#include <QPainter>
+#include <QSvgRenderer>
+
+namespace Arte {
+
+const std::vector<Pieza> &Catalogo()
+{
+    static const std::vector<Pieza> piezas = {
+        // Main menu
+        {"menu/fondo", 397, 238},
+        {"menu/icono", 32, 32},
+        {"menu/boton_rimas", 49, 49},
+        {"menu/boton_leyendas", 49, 49},
+        {"menu/boton_cartas", 49, 49},
+        {"menu/boton_textos", 49, 49},
+        {"menu/boton_fotos", 49, 49},
+        {"menu/boton_info", 19, 17},
+        {"menu/titulo_rimas", 162, 42},
+        {"menu/titulo_leyendas", 143, 54},
+        {"menu/titulo_fotos", 143, 51},
+        {"menu/titulo_textos", 151, 59},
+        {"menu/titulo_info", 143, 51},
+        {"menu/titulo_cartas", 151, 59},
+        // Pointers
+        {"cursores/mano", 32, 32},
+        {"cursores/flecha_azul", 32, 32},
+        {"cursores/mover", 32, 32},
+    };
+    return piezas;
+}
+
+QSize Tamano(const QString &nombre)
+{
+    for (const Pieza &p : Catalogo())
+        if (nombre == QLatin1String(p.nombre))
+            return {p.ancho, p.alto};
+    return {};
+}
+
+QPixmap Imagen(const QString &nombre)
+{
+    static QHash<QString, QPixmap> hechas;
+    const qreal escala = qApp ? qApp->devicePixelRatio() : 1.0;
+    const QString clave = nombre + QLatin1Char('@') + QString::number(escala);
+    if (auto it = hechas.constFind(clave); it != hechas.constEnd())
+        return *it;
+
+    const QSize tam = Tamano(nombre);
+    if (!tam.isValid())
+        return {};
+    QSvgRenderer svg(QStringLiteral(":/assets/%1.svg").arg(nombre));
+    if (!svg.isValid())
+        return {};
+    QImage img(tam * escala, QImage::Format_ARGB32_Premultiplied);
+    img.fill(Qt::transparent);
+    {
+        QPainter p(&img);
+        p.setRenderHint(QPainter::Antialiasing);
+        svg.render(&p);
+    }
+    QPixmap pix = QPixmap::fromImage(img);
+    pix.setDevicePixelRatio(escala);
+    hechas.insert(clave, pix);
+    return pix;
+}
+
+}

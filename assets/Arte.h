@@ -1,0 +1,25 @@
+#pragma once
+#include <QPixmap>
+#include <QSize>
+#include <QString>
+#include <vector>
+
+// Every picture of the program is an SVG source in assets/, embedded as a Qt resource and drawn
+// at its catalogued pixel size when first asked for.
+namespace Arte {
+struct Pieza {
+    const char *nombre;  // path under assets/ without ".svg", e.g. "menu/fondo"
+    int ancho;
+    int alto;
+};
+
+// The catalogue: every picture the windows use, with its size in pixels.
+const std::vector<Pieza> &Catalogo();
+
+// The catalogued size of a picture; an invalid size for a name that is not catalogued.
+QSize Tamano(const QString &nombre);
+
+// The picture drawn at its catalogued size (and at the screen's pixel ratio); a null pixmap
+// for a name that is not catalogued or whose source is missing.
+QPixmap Imagen(const QString &nombre);
+}

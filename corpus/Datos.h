@@ -1,0 +1,16 @@
+#pragma once
+#include <QString>
+
+// The corpus texts as the build embedded them: UTF-8 bytes with CR LF line breaks.
+namespace Datos {
+struct Archivo {
+    const char *ruta;   // relative to corpus/, e.g. "leyendas/01/1.txt"
+    const char *bytes;
+    int tamano;
+};
+extern const Archivo archivos[];
+extern const int numArchivos;
+
+// The text of an embedded file; a null QString when the build has no such file.
+QString Texto(const QString &ruta);
+}

@@ -1,0 +1,7 @@
+#pragma once
+struct ModVar;
+
+// Fills the pages of the nine letters into TextoCarta.
+namespace ModCelda {
+void CargarCartas(ModVar &mv);
+}

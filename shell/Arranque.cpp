@@ -1,0 +1,48 @@
+#include "shell/Arranque.h"
+#include "shell/ModVar.h"
+
+#include <QByteArray>
+#include <QDir>
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace Arranque {
+
+void LlenarRomanos(ModVar &mv)
+{
+    static const char *const numerales[] = {"I", "II", "III", "IV", "V",
+                                            "VI", "VII", "VIII", "IX", "X"};
+    for (int k = 1; k <= 10; ++k)
+        mv.Romanos(k) = QString::fromLatin1(numerales[k - 1]);
+}
+
+QString CalcularRutaApp(const QString &carpeta)
+{
+    const QString ruta = QDir::fromNativeSeparators(carpeta);
+    return ruta.endsWith(QLatin1Char('/')) ? ruta : ruta + QLatin1Char('/');
+}
+
+void FijarCarpetaPrograma(ModVar &mv, const QString &carpeta)
+{
+    QDir::setCurrent(carpeta);
+    mv.RutaApp = CalcularRutaApp(carpeta);
+}
+
+bool AsegurarFavoritas(ModVar &mv)
+{
+    const QString ruta = mv.RutaApp + ArchivoFavoritas;
+    if (QFileInfo(ruta).isFile())
+        return true;
+    // Written whole through a temporary file, so an interrupted start never leaves a torn list.
+    QSaveFile archivo(ruta);
+    if (!archivo.open(QIODevice::WriteOnly))
+        return false;
+    mv.BufFav = QStringLiteral("95");
+    QByteArray registros;
+    for (mv.IndiceFav = 1; mv.IndiceFav <= 10; ++mv.IndiceFav)
+        registros += mv.BufFav.texto().toLatin1();
+    archivo.write(registros);
+    return archivo.commit();
+}
+
+}

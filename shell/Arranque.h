@@ -1,0 +1,23 @@
+#pragma once
+#include <QString>
+
+struct ModVar;
+
+// The parts of the menu's load step that need no window.
+namespace Arranque {
+// Fills Romanos(1..10) with "I".."X".
+void LlenarRomanos(ModVar &mv);
+
+// The program folder with exactly one trailing separator; the root already ends in it.
+QString CalcularRutaApp(const QString &carpeta);
+
+// Makes the folder current and sets RutaApp from it.
+void FijarCarpetaPrograma(ModVar &mv, const QString &carpeta);
+
+// Creates RutaApp + "LstFav2.dat" with ten empty slots when no such file exists; an existing
+// file is left untouched. Returns false when the file was needed but could not be written
+// (a read-only folder, say): the program goes on without it.
+bool AsegurarFavoritas(ModVar &mv);
+
+inline const QString ArchivoFavoritas = QStringLiteral("LstFav2.dat");
+}

@@ -1,0 +1,166 @@
+#include "shell/FrmMain.h"
+#include "assets/Arte.h"
+#include "corpus/ModCelda.h"
+#include "corpus/ModLeyendas.h"
+#include "corpus/ModLeyendas2.h"
+#include "shell/Arranque.h"
+#include "shell/BotonGrafico.h"
+#include "shell/Cursores.h"
+#include "shell/ModVar.h"
+#include "shell/Twips.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QPainter>
+#include <QScreen>
+
+namespace {
+const QColor ColorBotones(251, 165, 187);
+
+struct Boton {
+    FrmMain::Seccion k;
+    int izquierda, arriba, ancho, alto;
+    const char *imagen;
+};
+// In tab order.
+constexpr Boton Botones[] = {
+    {FrmMain::Rimas, 1960, 1600, 855, 855, "menu/boton_rimas"},
+    {FrmMain::Leyendas, 2920, 1600, 855, 855, "menu/boton_leyendas"},
+    {FrmMain::Celda, 3920, 1600, 855, 855, "menu/boton_cartas"},
+    {FrmMain::Textos, 4880, 1600, 855, 855, "menu/boton_textos"},
+    {FrmMain::Fotos, 1960, 2560, 855, 855, "menu/boton_fotos"},
+    {FrmMain::Info, 5040, 600, 355, 320, "menu/boton_info"},
+};
+
+struct Titulo {
+    int izquierda, arriba, ancho, alto;
+    const char *imagen;
+};
+// Indexed by section.
+constexpr Titulo Titulos[FrmMain::NumSecciones] = {
+    {3000, 2680, 2430, 630, "menu/titulo_rimas"},
+    {3120, 2640, 2145, 810, "menu/titulo_leyendas"},
+    {3120, 2680, 2145, 765, "menu/titulo_fotos"},
+    {3120, 2560, 2265, 885, "menu/titulo_textos"},
+    {3120, 2680, 2145, 765, "menu/titulo_info"},
+    {3080, 2560, 2265, 885, "menu/titulo_cartas"},
+};
+}
+
+FrmMain::FrmMain(ModVar &mv, const QString &carpetaPrograma, QWidget *padre)
+    : QWidget(padre, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                         Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+      mv_(mv)
+{
+    setWindowTitle(QStringLiteral("Obras de Ortavel"));
+    setWindowIcon(QIcon(Arte::Imagen(QStringLiteral("menu/icono"))));
+    setFixedSize(Twips::tamano(5955, 3570));
+
+    for (int k = 0; k < NumSecciones; ++k) {
+        const Titulo &t = Titulos[k];
+        auto *img = new QLabel(this);
+        img->setGeometry(Twips::rect(t.izquierda, t.arriba, t.ancho, t.alto));
+        img->setPixmap(Arte::Imagen(QString::fromLatin1(t.imagen)));
+        img->setEnabled(false);
+        img->setAttribute(Qt::WA_TransparentForMouseEvents);
+        img->setVisible(k == 0);
+        imgTitulo_[k] = img;
+    }
+
+    QWidget *anterior = nullptr;
+    for (const Boton &b : Botones) {
+        auto *cmd = new BotonGrafico(this, b.izquierda, b.arriba, b.ancho, b.alto);
+        cmd->FijarImagen(Arte::Imagen(QString::fromLatin1(b.imagen)));
+        cmd->setCursor(b.k == Info ? Cursores::FlechaAzul() : Cursores::Mano());
+        const int k = b.k;
+        connect(cmd, &BotonGrafico::GotFocus, this, [this, k] { Cmd_GotFocus(k); });
+        connect(cmd, &BotonGrafico::MouseMove, this, [this, k] { Cmd_MouseMove(k); });
+        connect(cmd, &QPushButton::clicked, this, [this, k] { Cmd_Click(k); });
+        if (anterior)
+            setTabOrder(anterior, cmd);
+        anterior = cmd;
+        cmd_[k] = cmd;
+    }
+
+    Form_Load(carpetaPrograma);
+    cmd_[Rimas]->setFocus();
+}
+
+void FrmMain::Form_Load(const QString &carpetaPrograma)
+{
+    // 1. The face colour that shows around each button's picture, in tab order.
+    for (const Boton &b : Botones)
+        cmd_[b.k]->FijarColorFondo(ColorBotones);
+    // 2.
+    mv_.RimaActual = 0;
+    mv_.RimaMostrada = 0;
+    // 3.
+    Arranque::LlenarRomanos(mv_);
+    // 4 and 5.
+    Arranque::FijarCarpetaPrograma(mv_, carpetaPrograma);
+    // 6. A folder where the file cannot be written must not stop the program: the navigator
+    // copes with a missing list.
+    Arranque::AsegurarFavoritas(mv_);
+    // 7.
+    ModLeyendas::CargarLeyendas(mv_);
+    ModLeyendas2::CargarLeyendas2(mv_);
+    ModCelda::CargarCartas(mv_);
+}
+
+void FrmMain::OcultarTitulos()
+{
+    for (int i = 0; i < NumSecciones; ++i)
+        if (i != tituloActual_)
+            imgTitulo_[i]->hide();
+}
+
+void FrmMain::Cmd_GotFocus(int k)
+{
+    if (tituloActual_ != k)
+        tituloActual_ = static_cast<qint16>(k);
+    if (imgTitulo_[k]->isHidden())
+        imgTitulo_[k]->show();
+    OcultarTitulos();
+}
+
+void FrmMain::Cmd_MouseMove(int k)
+{
+    if (!cmd_[k]->hasFocus())
+        cmd_[k]->setFocus(Qt::MouseFocusReason);
+}
+
+void FrmMain::Cmd_Click(int k)
+{
+    // Each section opens its window once that window exists in the program.
+    Q_UNUSED(k);
+}
+
+void FrmMain::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    p.drawPixmap(0, 0, Arte::Imagen(QStringLiteral("menu/fondo")));
+}
+
+void FrmMain::showEvent(QShowEvent *e)
+{
+    if (!centrada_) {
+        centrada_ = true;
+        if (QScreen *pantalla = QGuiApplication::primaryScreen()) {
+            QRect r = rect();
+            r.moveCenter(pantalla->availableGeometry().center());
+            move(r.topLeft());
+        }
+    }
+    QWidget::showEvent(e);
+}
+
+void FrmMain::closeEvent(QCloseEvent *e)
+{
+    // Closing the menu ends the program at once: the other windows vanish with it.
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (w != this && w->isVisible())
+            w->hide();
+    e->accept();
+    QCoreApplication::exit(0);
+}

@@ -1,0 +1,42 @@
+#pragma once
+#include <QWidget>
+#include <array>
+
+class BotonGrafico;
+class QLabel;
+struct ModVar;
+
+// The main menu: the only window at start. Its load step prepares the shared state, the
+// favourites file and the text tables; its six buttons open the sections, and a title picture
+// names the section under the keyboard focus. Closing it ends the program.
+class FrmMain : public QWidget {
+    Q_OBJECT
+public:
+    // Section index of each button, which is also the index of its title picture.
+    enum Seccion { Rimas = 0, Leyendas = 1, Fotos = 2, Textos = 3, Info = 4, Celda = 5 };
+    static constexpr int NumSecciones = 6;
+
+    FrmMain(ModVar &mv, const QString &carpetaPrograma, QWidget *padre = nullptr);
+
+    BotonGrafico *Cmd(int k) const { return cmd_[k]; }
+    QLabel *ImgTitulo(int k) const { return imgTitulo_[k]; }
+    int TituloActual() const { return tituloActual_; }
+
+protected:
+    void paintEvent(QPaintEvent *) override;
+    void showEvent(QShowEvent *e) override;
+    void closeEvent(QCloseEvent *e) override;
+
+private:
+    void Form_Load(const QString &carpetaPrograma);
+    void OcultarTitulos();
+    void Cmd_GotFocus(int k);
+    void Cmd_MouseMove(int k);
+    void Cmd_Click(int k);
+
+    ModVar &mv_;
+    std::array<BotonGrafico *, NumSecciones> cmd_{};
+    std::array<QLabel *, NumSecciones> imgTitulo_{};
+    qint16 tituloActual_ = 0;
+    bool centrada_ = false;
+};

@@ -1,0 +1,36 @@
+#pragma once
+#include "shell/Tabla.h"
+#include "shell/TextoFijo.h"
+
+#include <QString>
+#include <QtGlobal>
+
+// A flag holds 0 for false and -1 for true; readers test it for zero or non-zero.
+using Bandera = qint16;
+constexpr Bandera Falso = 0;
+constexpr Bandera Verdadero = -1;
+
+// The program's shared variables. One record lives for the whole run; the application owns it
+// and hands it to every window by reference. Windows exchange data only through it.
+struct ModVar {
+    QString RutaApp;            // program folder, ending in the separator
+    qint16 RimaActual = 0;      // poem to show, 0..94
+    qint16 FotoActual = 0;      // photograph to show, 0..14
+    qint16 RimaMostrada = 0;    // poem whose box the viewer shows
+    qint16 FotoAnterior = 0;    // photograph the frame showed last
+    Bandera CopiaPedida = Falso;
+    Bandera BusquedaPedida = Falso;
+    QString TextoBuscado;       // trimmed, upper-cased search text
+    Bandera Encontrado = Falso;
+    qint16 PosBusqueda = 0;     // last poem the search examined; -1 starts at poem 0
+    qint16 PaginaActual = 0;    // page of the poem shown, from 1
+    Tabla<qint16, 1, 10> Favoritas;  // poem numbers; 95 marks an empty slot
+    qint16 IndiceFav = 0;       // favourites cursor, and the counter of the file loops
+    TextoFijo<2> BufFav;        // one record of the favourites file
+    Tabla<TextoFijo<8>, 1, 20> Romanos;  // entries 1..10 hold "I".."X"
+    Tabla2<QString, 16, 10> TextoLeyenda; // (legend, chapter)
+    Tabla2<QString, 9, 4> TextoCarta;     // (letter, page)
+};
+
+// Poem number that marks an empty favourite slot.
+constexpr qint16 RimaVacia = 95;

@@ -1,0 +1,20 @@
+#include "assets/Arte.h"
+#include "platform/Fuentes.h"
+#include "shell/FrmMain.h"
+#include "shell/ModVar.h"
+
+#include <QApplication>
+#include <QIcon>
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    app.setApplicationName(QStringLiteral("Obras de Ortavel"));
+    app.setWindowIcon(QIcon(Arte::Imagen(QStringLiteral("menu/icono"))));
+    Fuentes::Sustituir();
+
+    ModVar mv;
+    FrmMain menu(mv, QCoreApplication::applicationDirPath());
+    menu.show();
+    return app.exec();
+}

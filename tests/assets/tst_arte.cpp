@@ -1,0 +1,45 @@
+#include "assets/Arte.h"
+#include "shell/Cursores.h"
+
+#include <QImage>
+#include <QtTest>
+
+class TstArte : public QObject {
+    Q_OBJECT
+private slots:
+    void cadaImagenDelCatalogoExisteASuTamano()
+    {
+        for (const Arte::Pieza &p : Arte::Catalogo()) {
+            const QPixmap pix = Arte::Imagen(QString::fromLatin1(p.nombre));
+            QVERIFY2(!pix.isNull(), p.nombre);
+            QCOMPARE(pix.deviceIndependentSize().toSize(), QSize(p.ancho, p.alto));
+            // Something is drawn: not a blank picture.
+            const QImage img = pix.toImage();
+            bool pintada = false;
+            for (int y = 0; y < img.height() && !pintada; ++y)
+                for (int x = 0; x < img.width() && !pintada; ++x)
+                    pintada = qAlpha(img.pixel(x, y)) > 0;
+            QVERIFY2(pintada, p.nombre);
+        }
+    }
+
+    void unNombreDesconocidoNoDaImagen()
+    {
+        QVERIFY(Arte::Imagen(QStringLiteral("menu/no_existe")).isNull());
+    }
+
+    void lospunterosTienenSuPunta()
+    {
+        QCOMPARE(Cursores::Mano().hotSpot(), QPoint(12, 1));
+        QCOMPARE(Cursores::FlechaAzul().hotSpot(), QPoint(0, 0));
+        QCOMPARE(Cursores::Mover().hotSpot(), QPoint(0, 0));
+        QCOMPARE(Cursores::Mano().shape(), Qt::BitmapCursor);
+        QCOMPARE(Cursores::Mano().pixmap().deviceIndependentSize().toSize(), QSize(32, 32));
+        // The finger tip is the picture's own topmost drawn point near the hot spot.
+        const QImage mano = Cursores::Mano().pixmap().toImage();
+        QVERIFY(qAlpha(mano.pixel(12, 1)) > 0 || qAlpha(mano.pixel(12, 2)) > 0);
+    }
+};
+
+QTEST_MAIN(TstArte)
+#include "tst_arte.moc"

@@ -1,0 +1,120 @@
+#include "shell/BotonGrafico.h"
+#include "shell/FrmMain.h"
+#include "shell/ModVar.h"
+
+#include <QLabel>
+#include <QtTest>
+
+namespace {
+QList<int> titulosVisibles(const FrmMain &menu)
+{
+    QList<int> v;
+    for (int k = 0; k < FrmMain::NumSecciones; ++k)
+        if (menu.ImgTitulo(k)->isVisible())
+            v << k;
+    return v;
+}
+}
+
+class TstFrmMain : public QObject {
+    Q_OBJECT
+    QTemporaryDir dir_;
+    ModVar mv_;
+    std::unique_ptr<FrmMain> menu_;
+
+private slots:
+    void init()
+    {
+        mv_ = ModVar();
+        menu_ = std::make_unique<FrmMain>(mv_, dir_.path());
+        menu_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(menu_.get()));
+        menu_->activateWindow();
+    }
+    void cleanup() { menu_.reset(); }
+
+    void ventanaYBotonesEnSuSitio()
+    {
+        QCOMPARE(menu_->windowTitle(), QStringLiteral("Obras de Ortavel"));
+        QCOMPARE(menu_->size(), QSize(397, 238));
+        QVERIFY(!(menu_->windowFlags() & Qt::WindowMinimizeButtonHint));
+        QVERIFY(!(menu_->windowFlags() & Qt::WindowMaximizeButtonHint));
+        QVERIFY(!menu_->windowIcon().isNull());
+        struct { int k; QRect r; Qt::CursorShape cursor; } esperado[] = {
+            {FrmMain::Rimas, QRect(131, 107, 57, 57), Qt::BitmapCursor},
+            {FrmMain::Leyendas, QRect(195, 107, 57, 57), Qt::BitmapCursor},
+            {FrmMain::Celda, QRect(261, 107, 57, 57), Qt::BitmapCursor},
+            {FrmMain::Textos, QRect(325, 107, 57, 57), Qt::BitmapCursor},
+            {FrmMain::Fotos, QRect(131, 171, 57, 57), Qt::BitmapCursor},
+            {FrmMain::Info, QRect(336, 40, 24, 21), Qt::BitmapCursor},
+        };
+        for (const auto &e : esperado) {
+            BotonGrafico *b = menu_->Cmd(e.k);
+            QCOMPARE(b->geometry(), e.r);
+            QCOMPARE(b->ColorFondo(), QColor(251, 165, 187));
+            QCOMPARE(b->cursor().shape(), e.cursor);
+        }
+        // The navy arrow is not the hand.
+        QVERIFY(menu_->Cmd(FrmMain::Info)->cursor().hotSpot() != menu_->Cmd(FrmMain::Rimas)->cursor().hotSpot());
+        QCOMPARE(menu_->ImgTitulo(0)->geometry(), QRect(200, 179, 162, 42));
+        QVERIFY(!menu_->ImgTitulo(0)->isEnabled());
+    }
+
+    void alEmpezarSoloSeVeElTituloDeLasRimas()
+    {
+        QVERIFY(menu_->Cmd(FrmMain::Rimas)->hasFocus());
+        QCOMPARE(titulosVisibles(*menu_), QList<int>{0});
+    }
+
+    void elPunteroLlevaElFocoYElTitulo()
+    {
+        QTest::mouseMove(menu_->Cmd(FrmMain::Fotos), QPoint(20, 20));
+        QTRY_VERIFY(menu_->Cmd(FrmMain::Fotos)->hasFocus());
+        QCOMPARE(titulosVisibles(*menu_), QList<int>{FrmMain::Fotos});
+        QCOMPARE(menu_->TituloActual(), int(FrmMain::Fotos));
+        QTest::mouseMove(menu_->Cmd(FrmMain::Info), QPoint(5, 5));
+        QTRY_VERIFY(menu_->Cmd(FrmMain::Info)->hasFocus());
+        QCOMPARE(titulosVisibles(*menu_), QList<int>{FrmMain::Info});
+    }
+
+    void elTabuladorRecorreLosBotonesEnSuOrden()
+    {
+        const QList<int> orden = {FrmMain::Leyendas, FrmMain::Celda, FrmMain::Textos,
+                                  FrmMain::Fotos, FrmMain::Info, FrmMain::Rimas};
+        for (int k : orden) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QVERIFY2(menu_->Cmd(k)->hasFocus(), qPrintable(QString::number(k)));
+            QCOMPARE(titulosVisibles(*menu_), QList<int>{k});
+        }
+    }
+
+    void cerrarElMenuTerminaElProgramaConLasDemasVentanas()
+    {
+        QWidget otra;
+        int cierresDeLaOtra = 0;
+        struct Contador : QObject {
+            int &n;
+            explicit Contador(int &c) : n(c) {}
+            bool eventFilter(QObject *, QEvent *e) override
+            {
+                if (e->type() == QEvent::Close)
+                    ++n;
+                return false;
+            }
+        } contador(cierresDeLaOtra);
+        otra.installEventFilter(&contador);
+        otra.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&otra));
+
+        bool terminado = false;
+        QTimer::singleShot(0, menu_.get(), [this] { menu_->close(); });
+        QTimer::singleShot(5000, qApp, [] { QCoreApplication::exit(1); });
+        terminado = (QCoreApplication::exec() == 0);
+        QVERIFY(terminado);
+        QVERIFY(!otra.isVisible());
+        QCOMPARE(cierresDeLaOtra, 0);
+    }
+};
+
+QTEST_MAIN(TstFrmMain)
+#include "tst_frmmain.moc"

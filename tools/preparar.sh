@@ -1,0 +1,33 @@
+#!/usr/bin/env bash
+# Sets up a Debian 12 machine, builds the program and then starts it ("run") or runs every test
+# ("test"). Safe to run again: it installs only what is missing and rebuilds only what changed.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+accion="${1:-run}"
+case "$accion" in run | test) ;; *) echo "usage: $0 run|test" >&2; exit 2 ;; esac
+
+paquetes=(
+    build-essential cmake ninja-build pkg-config
+    qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev
+    fonts-comic-neue fonts-ebgaramond fonts-liberation2 fonts-dejavu-core
+)
+faltan=()
+for p in "${paquetes[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || faltan+=("$p")
+done
+if ((${#faltan[@]})); then
+    sudo=()
+    [ "$(id -u)" -eq 0 ] || sudo=(sudo)
+    "${sudo[@]}" apt-get update
+    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${faltan[@]}"
+fi
+
+cmake --preset default
+cmake --build --preset default
+
+if [ "$accion" = run ]; then
+    exec ./build/ortavel
+else
+    QT_QPA_PLATFORM=offscreen ctest --preset default
+fi
