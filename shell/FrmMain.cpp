@@ -62,7 +62,8 @@ FrmMain::FrmMain(ModVar &mv, const QString &carpetaPrograma, QWidget *padre)
         auto *img = new QLabel(this);
         img->setGeometry(Twips::rect(t.izquierda, t.arriba, t.ancho, t.alto));
         img->setPixmap(Arte::Imagen(QString::fromLatin1(t.imagen)));
-        img->setEnabled(false);
+        // A title is a picture only: it takes no pointer events. (A disabled label would grey
+        // its picture out, so it stays enabled.)
         img->setAttribute(Qt::WA_TransparentForMouseEvents);
         img->setVisible(k == 0);
         imgTitulo_[k] = img;

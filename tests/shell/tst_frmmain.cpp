@@ -57,7 +57,7 @@ private slots:
         // The navy arrow is not the hand.
         QVERIFY(menu_->Cmd(FrmMain::Info)->cursor().hotSpot() != menu_->Cmd(FrmMain::Rimas)->cursor().hotSpot());
         QCOMPARE(menu_->ImgTitulo(0)->geometry(), QRect(200, 179, 162, 42));
-        QVERIFY(!menu_->ImgTitulo(0)->isEnabled());
+        QVERIFY(menu_->ImgTitulo(0)->testAttribute(Qt::WA_TransparentForMouseEvents));
     }
 
     void alEmpezarSoloSeVeElTituloDeLasRimas()
