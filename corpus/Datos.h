@@ -1,10 +1,10 @@
 #pragma once
 #include <QString>
 
-// The corpus texts as the build embedded them: UTF-8 bytes with CR LF line breaks.
+// The program's texts as the build embedded them: UTF-8 bytes with CR LF line breaks.
 namespace Datos {
 struct Archivo {
-    const char *ruta;   // relative to corpus/, e.g. "leyendas/01/1.txt"
+    const char *ruta;   // relative to the source tree, e.g. "corpus/leyendas/01/1.txt"
     const char *bytes;
     int tamano;
 };

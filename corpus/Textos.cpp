@@ -50,12 +50,12 @@ const std::vector<int> &LongitudesCarta(int carta)
 
 QString RutaCapitulo(int leyenda, int capitulo)
 {
-    return QStringLiteral("leyendas/%1/%2.txt").arg(leyenda, 2, 10, QLatin1Char('0')).arg(capitulo);
+    return QStringLiteral("corpus/leyendas/%1/%2.txt").arg(leyenda, 2, 10, QLatin1Char('0')).arg(capitulo);
 }
 
 QString RutaPagina(int carta, int pagina)
 {
-    return QStringLiteral("cartas/%1/%2.txt").arg(carta, 2, 10, QLatin1Char('0')).arg(pagina);
+    return QStringLiteral("corpus/cartas/%1/%2.txt").arg(carta, 2, 10, QLatin1Char('0')).arg(pagina);
 }
 
 QStringList TitulosLeyendas()

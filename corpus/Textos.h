@@ -16,11 +16,11 @@ const std::vector<int> &LongitudesCarta(int carta);
 inline int CapitulosLeyenda(int l) { return int(LongitudesLeyenda(l).size()); }
 inline int PaginasCarta(int k) { return int(LongitudesCarta(k).size()); }
 
-// Embedded file names, relative to corpus/.
+// Embedded file names, relative to the source tree.
 QString RutaCapitulo(int leyenda, int capitulo);
 QString RutaPagina(int carta, int pagina);
-inline const QString RutaTitulos = QStringLiteral("leyendas/titulos.txt");
-inline const QString RutaTituloCartas = QStringLiteral("cartas/titulo.txt");
+inline const QString RutaTitulos = QStringLiteral("corpus/leyendas/titulos.txt");
+inline const QString RutaTituloCartas = QStringLiteral("corpus/cartas/titulo.txt");
 
 // The periodical that printed the letters; their closing blocks name it.
 inline const QString Periodico = QStringLiteral("El Mensajero de los Martes");

@@ -1,18 +1,20 @@
-# Builds corpus_datos.cpp from the text files of the corpus: every text is embedded as bytes,
-# each LF made CR LF, so that no file beside the program is needed at run time.
-file(GLOB_RECURSE CORPUS_TEXTOS CONFIGURE_DEPENDS
-    RELATIVE ${CMAKE_CURRENT_SOURCE_DIR}/corpus
-    ${CMAKE_CURRENT_SOURCE_DIR}/corpus/*.txt)
-list(SORT CORPUS_TEXTOS)
-set(CORPUS_DATOS_CPP ${CMAKE_CURRENT_BINARY_DIR}/corpus_datos.cpp)
-list(TRANSFORM CORPUS_TEXTOS PREPEND ${CMAKE_CURRENT_SOURCE_DIR}/corpus/ OUTPUT_VARIABLE CORPUS_RUTAS)
+# Builds textos_datos.cpp from the program's text files (the legends, the letters, the poems):
+# every text is embedded as bytes, each LF made CR LF, so that no file beside the program is
+# needed at run time.
+file(GLOB_RECURSE TEXTOS_INCRUSTADOS CONFIGURE_DEPENDS RELATIVE ${CMAKE_CURRENT_SOURCE_DIR}
+    ${CMAKE_CURRENT_SOURCE_DIR}/corpus/leyendas/*.txt
+    ${CMAKE_CURRENT_SOURCE_DIR}/corpus/cartas/*.txt
+    ${CMAKE_CURRENT_SOURCE_DIR}/poems/rimas/*.txt)
+list(SORT TEXTOS_INCRUSTADOS)
+set(TEXTOS_DATOS_CPP ${CMAKE_CURRENT_BINARY_DIR}/textos_datos.cpp)
+list(TRANSFORM TEXTOS_INCRUSTADOS PREPEND ${CMAKE_CURRENT_SOURCE_DIR}/ OUTPUT_VARIABLE TEXTOS_RUTAS)
 add_custom_command(
-    OUTPUT ${CORPUS_DATOS_CPP}
+    OUTPUT ${TEXTOS_DATOS_CPP}
     COMMAND ${CMAKE_COMMAND}
-        -DRAIZ=${CMAKE_CURRENT_SOURCE_DIR}/corpus
-        "-DTEXTOS=${CORPUS_TEXTOS}"
-        -DSALIDA=${CORPUS_DATOS_CPP}
+        -DRAIZ=${CMAKE_CURRENT_SOURCE_DIR}
+        "-DTEXTOS=${TEXTOS_INCRUSTADOS}"
+        -DSALIDA=${TEXTOS_DATOS_CPP}
         -P ${CMAKE_CURRENT_SOURCE_DIR}/corpus/generar.cmake
-    DEPENDS ${CORPUS_RUTAS} ${CMAKE_CURRENT_SOURCE_DIR}/corpus/generar.cmake
-    COMMENT "Embedding the literary texts"
+    DEPENDS ${TEXTOS_RUTAS} ${CMAKE_CURRENT_SOURCE_DIR}/corpus/generar.cmake
+    COMMENT "Embedding the texts"
     VERBATIM)

@@ -20,6 +20,6 @@ if(n EQUAL 0)
     set(cuerpo "    {nullptr, nullptr, 0},\n")
 endif()
 file(WRITE "${SALIDA}.tmp"
-"// Generated from the corpus texts at build time. Do not edit.\n#include \"corpus/Datos.h\"\n\nnamespace Datos {\nconst Archivo archivos[] = {\n${cuerpo}};\nconst int numArchivos = ${n};\n}\n")
+"// Generated from the text files at build time. Do not edit.\n#include \"corpus/Datos.h\"\n\nnamespace Datos {\nconst Archivo archivos[] = {\n${cuerpo}};\nconst int numArchivos = ${n};\n}\n")
 file(COPY_FILE "${SALIDA}.tmp" "${SALIDA}" ONLY_IF_DIFFERENT)
 file(REMOVE "${SALIDA}.tmp")

@@ -57,36 +57,36 @@ private slots:
             QTest::newRow(nombre) << c << QString::fromUtf8(falta);
         };
         fila("a letter page a character short",
-             [](ModVar &m) { m.TextoCarta(4, 1).chop(1); }, "cartas/04/1.txt: length 9865, expected 9866 (1 short)");
-        fila("a tab", [](ModVar &m) { m.TextoCarta(4, 1)[40] = QLatin1Char('\t'); }, "cartas/04/1.txt: line 3: a tab");
+             [](ModVar &m) { m.TextoCarta(4, 1).chop(1); }, "corpus/cartas/04/1.txt: length 9865, expected 9866 (1 short)");
+        fila("a tab", [](ModVar &m) { m.TextoCarta(4, 1)[40] = QLatin1Char('\t'); }, "corpus/cartas/04/1.txt: line 3: a tab");
         fila("a lone line feed", [](ModVar &m) { m.TextoCarta(4, 1)[40] = QLatin1Char('\n'); },
              "a line feed without a carriage return");
         fila("a curly quote", [](ModVar &m) { m.TextoCarta(4, 1)[40] = QChar(0x201C); }, "U+201c, outside Latin-1");
         fila("no salutation", [](ModVar &m) { m.TextoCarta(4, 1).replace(QStringLiteral("Queridos amigos:"), QStringLiteral("Queridos señores")); },
-             "cartas/04/1.txt: line 1: the first paragraph must open with");
+             "corpus/cartas/04/1.txt: line 1: the first paragraph must open with");
         fila("two spaces before a paragraph", [](ModVar &m) { m.TextoCarta(4, 1).replace(QStringLiteral("   -Ya"), QStringLiteral("  --Ya")); },
-             "cartas/04/1.txt: line 3: not a paragraph opened by exactly three spaces");
+             "corpus/cartas/04/1.txt: line 3: not a paragraph opened by exactly three spaces");
         fila("two empty lines", [](ModVar &m) { m.TextoCarta(4, 1).replace(QStringLiteral("\r\n\r\n   -Ya"), QStringLiteral("\r\n\r\n\r\n-Ya")); },
              "more than one empty line between blocks");
         fila("a hard break inside a paragraph", [](ModVar &m) { m.TextoCarta(4, 1).replace(QStringLiteral("la nieve."), QStringLiteral("la\r\nnieve")); },
              "a block holds a line break");
         fila("a trailing line break", [](ModVar &m) { m.TextoCarta(4, 2).replace(m.TextoCarta(4, 2).size() - 2, 2, QStringLiteral("\r\n")); },
-             "cartas/04/2.txt: ends with a line break");
+             "corpus/cartas/04/2.txt: ends with a line break");
         fila("a wrong date line", [](ModVar &m) { m.TextoCarta(4, 2).replace(QStringLiteral("9 de diciembre, 1858"), QStringLiteral("9 de Diciembre, 1858")); },
              "the closing date line must read like");
         fila("another periodical", [](ModVar &m) { m.TextoCarta(4, 2).replace(QStringLiteral("Martes"), QStringLiteral("Lunes!")); },
              "the closing block must name the periodical");
         fila("a page above the count", [](ModVar &m) { m.TextoCarta(4, 3) = QStringLiteral("   x."); },
-             "cartas/04/3.txt: cell must be empty, holds 5 characters");
-        fila("a missing page", [](ModVar &m) { m.TextoCarta(4, 2).clear(); }, "cartas/04/2.txt: missing");
+             "corpus/cartas/04/3.txt: cell must be empty, holds 5 characters");
+        fila("a missing page", [](ModVar &m) { m.TextoCarta(4, 2).clear(); }, "corpus/cartas/04/2.txt: missing");
         fila("no subtitle", [](ModVar &m) { m.TextoLeyenda(1, 1).replace(QStringLiteral("(Leyenda de la sierra)"), QStringLiteral(" Leyenda de la sierra ")); },
-             "leyendas/01/1.txt: line 1: the first block must be the subtitle line");
+             "corpus/leyendas/01/1.txt: line 1: the first block must be the subtitle line");
         fila("a star separator where none belongs", [](ModVar &m) { m.TextoLeyenda(1, 2).prepend(QStringLiteral("* * * * * *") + S); },
-             "leyendas/01/2.txt: 1 star separator lines, expected 0");
+             "corpus/leyendas/01/2.txt: 1 star separator lines, expected 0");
         fila("a chapter 8", [](ModVar &m) { m.TextoLeyenda(5, 8) = QStringLiteral("   x."); },
-             "leyendas/05/8.txt: cell must be empty");
+             "corpus/leyendas/05/8.txt: cell must be empty");
         fila("a leading line break", [](ModVar &m) { m.TextoLeyenda(1, 4).replace(0, 2, QStringLiteral("\r\n")); },
-             "leyendas/01/4.txt: starts with a line break");
+             "corpus/leyendas/01/4.txt: starts with a line break");
     }
     void cadaFaltaSeNombraConSuArchivo()
     {
