@@ -1,0 +1,103 @@
+#include "poems/CajaRima.h"
+#include "poems/Rimas.h"
+#include "shell/Twips.h"
+
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextLayout>
+
+const QColor CajaRima::Fondo(252, 166, 90);
+
+namespace {
+constexpr int Margen = 2;          // between the box's edge and its text, in pixels
+constexpr int PasoTabulador = 40;  // pixels between tab stops
+}
+
+QFont CajaRima::Fuente()
+{
+    // Comic Sans MS, 11.25 points bold at 96 dots per inch: 15 pixels, whatever the screen says,
+    // so that every poem breaks its lines the way its pages were measured.
+    QFont f(QStringLiteral("Comic Sans MS"));
+    f.setPixelSize(15);
+    f.setBold(true);
+    return f;
+}
+
+CajaRima::CajaRima(QWidget *padre, int rima) : CajaRima(padre, rima, Rimas::Texto(rima)) {}
+
+CajaRima::CajaRima(QWidget *padre, int rima, const QString &texto)
+    : QPlainTextEdit(padre), rima_(rima), texto_(texto), mapa_(texto_)
+{
+    const Rimas::Caja c = Rimas::CajaDe(rima);
+    setGeometry(Twips::rect(c.izquierda, c.arriba, c.ancho, c.alto));
+    setFrameShape(QFrame::NoFrame);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    setReadOnly(true);
+    setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    setFont(Fuente());
+    setTabStopDistance(PasoTabulador);
+    document()->setDocumentMargin(Margen);
+    viewport()->setCursor(Qt::ArrowCursor);
+
+    QPalette pal = palette();
+    pal.setColor(QPalette::Base, Fondo);
+    pal.setColor(QPalette::Text, Qt::black);
+    // The selection stays highlighted while the focus is in the navigator.
+    for (QPalette::ColorRole r : {QPalette::Highlight, QPalette::HighlightedText})
+        pal.setColor(QPalette::Inactive, r, pal.color(QPalette::Active, r));
+    setPalette(pal);
+
+    setPlainText(texto_);
+    hide();
+}
+
+void CajaRima::ColocarCursor(int offset)
+{
+    Seleccionar(offset, 0);
+}
+
+void CajaRima::Seleccionar(int offset, int largo)
+{
+    QTextCursor c(document());
+    c.setPosition(mapa_.aDocumento(offset));
+    c.setPosition(mapa_.aDocumento(offset + largo), QTextCursor::KeepAnchor);
+    setTextCursor(c);
+    ensureCursorVisible();
+}
+
+int CajaRima::InicioSeleccion() const
+{
+    return mapa_.aTexto(textCursor().selectionStart());
+}
+
+int CajaRima::LargoSeleccion() const
+{
+    return mapa_.aTexto(textCursor().selectionEnd()) - InicioSeleccion();
+}
+
+int CajaRima::TotalLineas() const
+{
+    const QTextBlock ultimo = document()->lastBlock();
+    return ultimo.firstLineNumber() + qMax(1, ultimo.layout()->lineCount());
+}
+
+int CajaRima::LineasVisibles() const
+{
+    const int alto = height() - 2 * Margen;  // no frame: the viewport is the whole box
+    return alto / QFontMetrics(Fuente()).lineSpacing();
+}
+
+int CajaRima::PrimeraLineaVisible() const
+{
+    return verticalScrollBar()->value();
+}
+
+int CajaRima::LineaDe(int offset) const
+{
+    const int pos = mapa_.aDocumento(offset);
+    const QTextBlock b = document()->findBlock(pos);
+    const QTextLine l = b.layout()->lineForTextPosition(pos - b.position());
+    return b.firstLineNumber() + (l.isValid() ? l.lineNumber() : 0);
+}

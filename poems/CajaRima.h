@@ -1,0 +1,39 @@
+#pragma once
+#include "shell/Posiciones.h"
+
+#include <QPlainTextEdit>
+
+// The read-only box that holds one poem on the page. Positions are text offsets with CR and LF
+// counted one each, as the poems' page offsets and the search use them.
+class CajaRima : public QPlainTextEdit {
+    Q_OBJECT
+public:
+    CajaRima(QWidget *padre, int rima);
+    // A box for poem `rima` holding another text, to try a text in its place.
+    CajaRima(QWidget *padre, int rima, const QString &texto);
+
+    int Rima() const { return rima_; }
+    // The poem exactly as stored, CR LF line breaks included.
+    const QString &Texto() const { return texto_; }
+
+    // An empty selection at offset n; the box scrolls the least that brings its line into view.
+    void ColocarCursor(int offset);
+    // Selects m characters from offset n, scrolling the same way.
+    void Seleccionar(int offset, int largo);
+    int InicioSeleccion() const;
+    int LargoSeleccion() const;
+
+    // The layout as a reader sees it, in display lines counted from 0.
+    int TotalLineas() const;
+    int LineasVisibles() const;
+    int PrimeraLineaVisible() const;
+    int LineaDe(int offset) const;
+
+    static QFont Fuente();
+    static const QColor Fondo;
+
+private:
+    int rima_;
+    QString texto_;
+    MapaPosiciones mapa_;
+};

@@ -1,0 +1,240 @@
+#include "poems/FrmRimas.h"
+#include "poems/BusquedaRimas.h"
+#include "poems/CajaRima.h"
+#include "poems/Rimas.h"
+#include "shell/Cursores.h"
+#include "shell/ImagenBoton.h"
+#include "shell/ModVar.h"
+#include "shell/PanelImagen.h"
+#include "shell/Twips.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QScreen>
+
+#include <algorithm>
+#include <limits>
+
+namespace {
+// The caption's place on the page (twips); it sizes itself and stays centred on this box.
+constexpr int EtiquetaIzquierda = 2790, EtiquetaArriba = 1320, EtiquetaAncho = 795, EtiquetaAlto = 345;
+
+qint64 aTwips(qreal pixeles) { return qRound64(pixeles * Twips::PorPixel); }
+
+// Nearest whole pixel of a twips value, kept within what a window position can hold.
+int aPixeles(qint64 twips)
+{
+    const qint64 p = twips >= 0 ? (twips + Twips::PorPixel / 2) / Twips::PorPixel
+                                : -((-twips + Twips::PorPixel / 2) / Twips::PorPixel);
+    const qint64 limite = std::numeric_limits<int>::max() / 2;
+    return int(std::clamp(p, -limite, limite));
+}
+}
+
+FrmRimas::FrmRimas(ModVar &mv, QWidget *padre)
+    : QWidget(padre, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus), mv_(mv)
+{
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    setFixedSize(Twips::tamano(6315, 8760));
+    setCursor(Cursores::Mover());
+
+    // Beneath the poems lies the page, with its number and its two arrows.
+    picFondo_ = new PanelImagen(this, QStringLiteral("rimas/pagina"), 0, 0);
+    picFondo_->setCursor(Qt::ArrowCursor);
+    picFondo_->setEnabled(false);
+
+    imgPagAnt_ = new ImagenBoton(picFondo_, QStringLiteral("rimas/flecha_arriba"), 60, 7080);
+    imgPagAnt_->move(PanelImagen::Interior(60, 7080));
+    imgPagAnt_->hide();
+    connect(imgPagAnt_, &ImagenBoton::Click, this, &FrmRimas::ImgPagAnt_Click);
+    imgPagSig_ = new ImagenBoton(picFondo_, QStringLiteral("rimas/flecha_abajo"), 50, 7680);
+    imgPagSig_->move(PanelImagen::Interior(50, 7680));
+    imgPagSig_->hide();
+    connect(imgPagSig_, &ImagenBoton::Click, this, &FrmRimas::ImgPagSig_Click);
+
+    lblNumRima_ = new QLabel(picFondo_);
+    QFont f(QStringLiteral("Comic Sans MS"));
+    f.setPixelSize(16);  // 12 points at 96 dots per inch
+    f.setBold(true);
+    lblNumRima_->setFont(f);
+    lblNumRima_->setAlignment(Qt::AlignCenter);
+    lblNumRima_->setAttribute(Qt::WA_TranslucentBackground);
+    lblNumRima_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    ColocarEtiqueta(Rimas::Titulo(0));
+
+    for (int k = 0; k < Rimas::NumRimas; ++k)
+        txtRima_[std::size_t(k)] = new CajaRima(this, k);
+
+    Form_Load();
+}
+
+void FrmRimas::Form_Load()
+{
+    mv_.PaginaActual = 1;
+    // The boxes took their background when they were made.
+}
+
+void FrmRimas::ColocarEtiqueta(const QString &titulo)
+{
+    lblNumRima_->setText(titulo);
+    const QRect diseno(PanelImagen::Interior(EtiquetaIzquierda, EtiquetaArriba),
+                       Twips::tamano(EtiquetaAncho, EtiquetaAlto));
+    QRect r(QPoint(0, 0), lblNumRima_->sizeHint());
+    r.moveCenter(diseno.center());
+    lblNumRima_->setGeometry(r);
+}
+
+void FrmRimas::Mostrar()
+{
+    if (!isVisible())
+        show();
+    raise();
+    Form_Activate();
+    Form_Deactivate();
+}
+
+void FrmRimas::Form_Activate()
+{
+    const int k0 = mv_.RimaActual;
+    // 1. Copy request.
+    if (mv_.CopiaPedida) {
+        QClipboard *cb = QGuiApplication::clipboard();
+        cb->clear();
+        cb->setText(lblNumRima_->text() + QStringLiteral("\r\n\r\n") + TxtRima(k0)->Texto());
+        mv_.CopiaPedida = Falso;
+    } else {
+        bool seguir = true;
+        // 2. Search request.
+        if (mv_.BusquedaPedida) {
+            const int hallada = BusquedaRimas::Buscar(mv_, [this](int r) { return TxtRima(r)->Texto(); });
+            if (hallada < 0)
+                seguir = false;
+            else
+                mv_.RimaActual = static_cast<qint16>(hallada);
+        }
+        if (seguir) {
+            const int k = mv_.RimaActual;
+            // 3.
+            ColocarEtiqueta(Rimas::Titulo(k));
+            // 4. The poem shown before goes back to its top and out of sight.
+            if (k != mv_.RimaMostrada) {
+                CajaRima *antes = TxtRima(mv_.RimaMostrada);
+                antes->ColocarCursor(0);
+                antes->hide();
+            }
+            // 5.
+            if (TxtRima(k)->isHidden())
+                TxtRima(k)->show();
+            // 6.
+            // 6. The first occurrence of the search text, at its own characters.
+            if (mv_.BusquedaPedida) {
+                const int inicio = BusquedaRimas::Posicion(TxtRima(k)->Texto(), mv_.TextoBuscado);
+                if (inicio >= 0)
+                    TxtRima(k)->Seleccionar(inicio, int(mv_.TextoBuscado.size()));
+            }
+            // 7. Page arrows for long poems only; a short poem's page can be dragged.
+            if (Rimas::EsLarga(k)) {
+                picFondo_->setEnabled(true);
+                imgPagAnt_->show();
+                imgPagSig_->show();
+            } else if (imgPagAnt_->isVisible()) {
+                picFondo_->setEnabled(false);
+                imgPagAnt_->hide();
+                imgPagSig_->hide();
+            }
+        }
+    }
+    // 8.
+    if (navegador_) {
+        navegador_->show();
+        navegador_->raise();
+        navegador_->activateWindow();
+    }
+}
+
+void FrmRimas::Form_Deactivate()
+{
+    mv_.RimaMostrada = mv_.RimaActual;
+}
+
+void FrmRimas::ImgPagSig_Click()
+{
+    const int k = mv_.RimaActual;
+    const int n = Rimas::Paginas(k);
+    if (n > 2) {
+        ++mv_.PaginaActual;
+        if (mv_.PaginaActual > n) {
+            mv_.PaginaActual = static_cast<qint16>(n);
+            return;
+        }
+        MostrarPagina();
+    } else {
+        TxtRima(k)->ColocarCursor(int(TxtRima(k)->Texto().size()));
+    }
+}
+
+void FrmRimas::ImgPagAnt_Click()
+{
+    const int k = mv_.RimaActual;
+    if (Rimas::Paginas(k) > 2) {
+        --mv_.PaginaActual;
+        if (mv_.PaginaActual < 1) {
+            mv_.PaginaActual = 1;
+            return;
+        }
+        MostrarPagina();
+    } else {
+        TxtRima(k)->ColocarCursor(0);
+    }
+}
+
+void FrmRimas::MostrarPagina()
+{
+    const int k = mv_.RimaActual;
+    CajaRima *caja = TxtRima(k);
+    caja->ColocarCursor(0);
+    if (mv_.PaginaActual == Rimas::Paginas(k))
+        caja->ColocarCursor(int(caja->Texto().size()));
+    else if (mv_.PaginaActual >= 2)
+        caja->ColocarCursor(Rimas::Desplazamiento(k, mv_.PaginaActual));
+}
+
+void FrmRimas::showEvent(QShowEvent *e)
+{
+    if (!centrada_) {
+        centrada_ = true;
+        if (QScreen *pantalla = QGuiApplication::primaryScreen()) {
+            QRect r = rect();
+            r.moveCenter(pantalla->availableGeometry().center());
+            move(r.topLeft());
+        }
+    }
+    QWidget::showEvent(e);
+}
+
+void FrmRimas::mousePressEvent(QMouseEvent *e)
+{
+    // A press on the bare page: the page follows the pointer, and the navigator gets the
+    // activation back as after any activation.
+    arrastrando_ = true;
+    xPulsado_ = aTwips(e->position().x());
+    yPulsado_ = aTwips(e->position().y());
+    Form_Activate();
+    Form_Deactivate();
+}
+
+void FrmRimas::mouseMoveEvent(QMouseEvent *e)
+{
+    if (!arrastrando_)
+        return;
+    const qint64 izquierda = aTwips(x()) - xPulsado_ + aTwips(e->position().x());
+    const qint64 arriba = aTwips(y()) - yPulsado_ + aTwips(e->position().y());
+    move(aPixeles(izquierda), aPixeles(arriba));
+}
+
+void FrmRimas::mouseReleaseEvent(QMouseEvent *)
+{
+    arrastrando_ = false;
+}

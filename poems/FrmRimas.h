@@ -1,0 +1,63 @@
+#pragma once
+#include <QPointer>
+#include <QWidget>
+#include <array>
+
+class CajaRima;
+class ImagenBoton;
+class PanelImagen;
+class QLabel;
+struct ModVar;
+
+// The poem page: a borderless window like a page of a book, showing one poem at a time with its
+// number above it. It never keeps the activation: each time it is shown or clicked it acts on
+// the requests in ModVar (copy, search, which poem and page) and hands the activation back to
+// the navigator. Long poems are read page by page with the two arrows; short ones let the page
+// be dragged about by its surface.
+class FrmRimas : public QWidget {
+    Q_OBJECT
+public:
+    explicit FrmRimas(ModVar &mv, QWidget *padre = nullptr);
+
+    // Who gets the activation back at the end of every activation.
+    void FijarNavegador(QWidget *navegador) { navegador_ = navegador; }
+
+    // Shows the page (without taking the activation from the user's window) and runs its
+    // activation steps.
+    void Mostrar();
+
+    CajaRima *TxtRima(int k) const { return txtRima_[std::size_t(k)]; }
+    QLabel *LblNumRima() const { return lblNumRima_; }
+    ImagenBoton *ImgPagAnt() const { return imgPagAnt_; }
+    ImagenBoton *ImgPagSig() const { return imgPagSig_; }
+    PanelImagen *PicFondo() const { return picFondo_; }
+
+    void Form_Activate();
+    void Form_Deactivate();
+    void ImgPagSig_Click();
+    void ImgPagAnt_Click();
+
+protected:
+    void showEvent(QShowEvent *e) override;
+    void mousePressEvent(QMouseEvent *e) override;
+    void mouseMoveEvent(QMouseEvent *e) override;
+    void mouseReleaseEvent(QMouseEvent *e) override;
+
+private:
+    void Form_Load();
+    void MostrarPagina();
+    void ColocarEtiqueta(const QString &titulo);
+
+    ModVar &mv_;
+    PanelImagen *picFondo_ = nullptr;
+    ImagenBoton *imgPagAnt_ = nullptr;
+    ImagenBoton *imgPagSig_ = nullptr;
+    QLabel *lblNumRima_ = nullptr;
+    std::array<CajaRima *, 95> txtRima_{};
+    QPointer<QWidget> navegador_;
+    bool centrada_ = false;
+
+    // Dragging, in twips; wide enough for any screen.
+    bool arrastrando_ = false;
+    qint64 xPulsado_ = 0, yPulsado_ = 0;
+};

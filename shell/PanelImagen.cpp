@@ -1,0 +1,42 @@
+#include "shell/PanelImagen.h"
+#include "assets/Arte.h"
+#include "shell/Biseles.h"
+#include "shell/Twips.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace {
+constexpr int Borde = 2;
+}
+
+PanelImagen::PanelImagen(QWidget *padre, const QString &imagen, int izquierdaTw, int arribaTw)
+    : QWidget(padre), imagen_(Arte::Imagen(imagen))
+{
+    move(Twips::punto(izquierdaTw, arribaTw));
+    setFixedSize(imagen_.deviceIndependentSize().toSize() + QSize(2 * Borde, 2 * Borde));
+}
+
+QPoint PanelImagen::Interior(int xTw, int yTw)
+{
+    return Twips::punto(xTw, yTw) + QPoint(Borde, Borde);
+}
+
+void PanelImagen::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    p.drawPixmap(Borde, Borde, imagen_);
+    Biseles::Hundido(p, rect());
+}
+
+void PanelImagen::changeEvent(QEvent *e)
+{
+    if (e->type() == QEvent::EnabledChange)
+        setAttribute(Qt::WA_TransparentForMouseEvents, !isEnabled());
+    QWidget::changeEvent(e);
+}
+
+void PanelImagen::mousePressEvent(QMouseEvent *e)
+{
+    e->accept();  // an enabled panel keeps the pointer to itself
+}
