@@ -1,6 +1,7 @@
 #include "poems/FrmRimas.h"
 #include "poems/BusquedaRimas.h"
 #include "poems/CajaRima.h"
+#include "poems/FrmNR.h"
 #include "poems/Rimas.h"
 #include "shell/Cursores.h"
 #include "shell/ImagenBoton.h"
@@ -147,11 +148,8 @@ void FrmRimas::Form_Activate()
         }
     }
     // 8.
-    if (navegador_) {
-        navegador_->show();
-        navegador_->raise();
-        navegador_->activateWindow();
-    }
+    if (navegador_)
+        navegador_->Activar();
 }
 
 void FrmRimas::Form_Deactivate()

@@ -4,6 +4,7 @@
 #include <array>
 
 class CajaRima;
+class FrmNR;
 class ImagenBoton;
 class PanelImagen;
 class QLabel;
@@ -20,7 +21,7 @@ public:
     explicit FrmRimas(ModVar &mv, QWidget *padre = nullptr);
 
     // Who gets the activation back at the end of every activation.
-    void FijarNavegador(QWidget *navegador) { navegador_ = navegador; }
+    void FijarNavegador(FrmNR *navegador) { navegador_ = navegador; }
 
     // Shows the page (without taking the activation from the user's window) and runs its
     // activation steps.
@@ -54,7 +55,7 @@ private:
     ImagenBoton *imgPagSig_ = nullptr;
     QLabel *lblNumRima_ = nullptr;
     std::array<CajaRima *, 95> txtRima_{};
-    QPointer<QWidget> navegador_;
+    QPointer<FrmNR> navegador_;
     bool centrada_ = false;
 
     // Dragging, in twips; wide enough for any screen.

@@ -3,6 +3,8 @@
 #include "corpus/ModCelda.h"
 #include "corpus/ModLeyendas.h"
 #include "corpus/ModLeyendas2.h"
+#include "poems/FrmNR.h"
+#include "poems/FrmRimas.h"
 #include "shell/Arranque.h"
 #include "shell/BotonGrafico.h"
 #include "shell/Cursores.h"
@@ -88,6 +90,9 @@ FrmMain::FrmMain(ModVar &mv, const QString &carpetaPrograma, QWidget *padre)
     cmd_[Rimas]->setFocus();
 }
 
+FrmNR *FrmMain::Navegador() const { return nr_; }
+FrmRimas *FrmMain::Visor() const { return rimas_; }
+
 void FrmMain::Form_Load(const QString &carpetaPrograma)
 {
     // 1. The face colour that shows around each button's picture, in tab order.
@@ -133,8 +138,28 @@ void FrmMain::Cmd_MouseMove(int k)
 
 void FrmMain::Cmd_Click(int k)
 {
-    // Each section opens its window once that window exists in the program.
-    Q_UNUSED(k);
+    // The other sections open their windows as those windows join the program.
+    if (k == Rimas)
+        CmdRimas_Click();
+}
+
+void FrmMain::CmdRimas_Click()
+{
+    // The navigator first, then the page; open ones only come to the front.
+    if (!nr_) {
+        nr_ = new FrmNR(mv_, this);
+        nr_->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    nr_->show();
+    nr_->raise();
+    nr_->activateWindow();
+    if (!rimas_) {
+        rimas_ = new FrmRimas(mv_, this);
+        rimas_->setAttribute(Qt::WA_DeleteOnClose);
+        rimas_->FijarNavegador(nr_);
+        nr_->FijarVisor(rimas_);
+    }
+    rimas_->Mostrar();
 }
 
 void FrmMain::paintEvent(QPaintEvent *)
@@ -158,7 +183,10 @@ void FrmMain::showEvent(QShowEvent *e)
 
 void FrmMain::closeEvent(QCloseEvent *e)
 {
-    // Closing the menu ends the program at once: the other windows vanish with it.
+    // Closing the menu ends the program at once: the other windows vanish with it. The
+    // favourites changed meanwhile are kept all the same.
+    if (nr_)
+        nr_->GuardarFavoritas();
     for (QWidget *w : QApplication::topLevelWidgets())
         if (w != this && w->isVisible())
             w->hide();

@@ -1,8 +1,11 @@
 #pragma once
+#include <QPointer>
 #include <QWidget>
 #include <array>
 
 class BotonGrafico;
+class FrmNR;
+class FrmRimas;
 class QLabel;
 struct ModVar;
 
@@ -21,6 +24,8 @@ public:
     BotonGrafico *Cmd(int k) const { return cmd_[k]; }
     QLabel *ImgTitulo(int k) const { return imgTitulo_[k]; }
     int TituloActual() const { return tituloActual_; }
+    FrmNR *Navegador() const;
+    FrmRimas *Visor() const;
 
 protected:
     void paintEvent(QPaintEvent *) override;
@@ -33,10 +38,13 @@ private:
     void Cmd_GotFocus(int k);
     void Cmd_MouseMove(int k);
     void Cmd_Click(int k);
+    void CmdRimas_Click();
 
     ModVar &mv_;
     std::array<BotonGrafico *, NumSecciones> cmd_{};
     std::array<QLabel *, NumSecciones> imgTitulo_{};
     qint16 tituloActual_ = 0;
     bool centrada_ = false;
+    QPointer<FrmNR> nr_;
+    QPointer<FrmRimas> rimas_;
 };

@@ -18,6 +18,7 @@ ImagenBoton::ImagenBoton(QWidget *padre, const QString &imagen, int izquierdaTw,
     move(Twips::punto(izquierdaTw, arribaTw));
     setCursor(Cursores::Mano());
     setAttribute(Qt::WA_NoMousePropagation);
+    setMouseTracking(true);
     ajustarTamano();
 }
 
@@ -89,6 +90,12 @@ void ImagenBoton::mouseReleaseEvent(QMouseEvent *e)
     }
     if (e->button() == Qt::LeftButton && encima && e->buttons() == Qt::NoButton)
         emit Click();
+    e->accept();
+}
+
+void ImagenBoton::mouseMoveEvent(QMouseEvent *e)
+{
+    emit MouseMove();
     e->accept();
 }
 

@@ -32,11 +32,13 @@ public:
 
 signals:
     void Click();
+    void MouseMove();
 
 protected:
     void paintEvent(QPaintEvent *) override;
     void mousePressEvent(QMouseEvent *e) override;
     void mouseReleaseEvent(QMouseEvent *e) override;
+    void mouseMoveEvent(QMouseEvent *e) override;
     void changeEvent(QEvent *e) override;
 
 private:

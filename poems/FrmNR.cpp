@@ -1,0 +1,435 @@
+#include "poems/FrmNR.h"
+#include "assets/Arte.h"
+#include "platform/AbrirShell.h"
+#include "poems/BusquedaRimas.h"
+#include "poems/FrmRimas.h"
+#include "poems/ListaFavoritas.h"
+#include "poems/Rimas.h"
+#include "shell/BotonGrafico.h"
+#include "shell/CajaTexto.h"
+#include "shell/Cursores.h"
+#include "shell/ImagenBoton.h"
+#include "shell/ModVar.h"
+#include "shell/Twips.h"
+
+#include <QCloseEvent>
+#include <QDateTime>
+#include <QLabel>
+#include <QPainter>
+#include <QRandomGenerator>
+
+const QString FrmNR::TextoInicialBuscar = QStringLiteral("Texto a buscar.");
+const QString FrmNR::NoEncontrado = QStringLiteral("No encontrado.");
+
+namespace {
+// The status line's place (twips); it sizes itself to its text and stays centred on this box.
+constexpr int TituloIzquierda = 330, TituloArriba = 840, TituloAncho = 1575, TituloAlto = 195;
+
+QFont sansSerif(bool negrita, bool subrayada = false)
+{
+    QFont f(QStringLiteral("MS Sans Serif"));
+    f.setPixelSize(11);  // 8.25 points at 96 dots per inch
+    f.setBold(negrita);
+    f.setUnderline(subrayada);
+    return f;
+}
+
+QPalette blanca(QPalette pal)
+{
+    pal.setColor(QPalette::Base, Qt::white);
+    pal.setColor(QPalette::Button, Qt::white);
+    return pal;
+}
+}
+
+FrmNR::FrmNR(ModVar &mv, QWidget *padre)
+    : QWidget(padre, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      mv_(mv)
+{
+    setWindowTitle(QStringLiteral("   Ortavel «RIMAS»"));
+    setFixedSize(Twips::tamano(2250, 3090));
+    move(Twips::punto(240, 690));
+    setMouseTracking(true);
+
+    auto imagen = [this](const char *nombre, int x, int y, ImagenBoton::Tipo tipo = ImagenBoton::Tipo::Pulsable) {
+        auto *img = new ImagenBoton(this, QString::fromLatin1(nombre), x, y, tipo);
+        connect(img, &ImagenBoton::MouseMove, this, &FrmNR::Form_MouseMove);
+        return img;
+    };
+    ImgRnd = imagen("rimas/aleatoria", 240, 120);
+    ImgAnterior = imagen("rimas/flecha_izquierda", 960, 120);
+    ImgSiguiente = imagen("rimas/flecha_derecha", 1680, 120);
+    ImgFavoritas = imagen("rimas/favoritas", 240, 1160, ImagenBoton::Tipo::Interruptor);
+    ImgAnhadir = imagen("rimas/anadir", 960, 1155);
+    ImgBorrar = imagen("rimas/borrar", 1560, 1155);
+    ImgBorrar->setEnabled(false);
+    ImgCopiar = imagen("rimas/copiar", 80, 2060);
+    ImgBuscar = imagen("rimas/buscar", 1560, 2040);
+    connect(ImgRnd, &ImagenBoton::Click, this, &FrmNR::ImgRnd_Click);
+    connect(ImgAnterior, &ImagenBoton::Click, this, &FrmNR::ImgAnterior_Click);
+    connect(ImgSiguiente, &ImagenBoton::Click, this, &FrmNR::ImgSiguiente_Click);
+    connect(ImgFavoritas, &ImagenBoton::Click, this, &FrmNR::ImgFavoritas_Click);
+    connect(ImgAnhadir, &ImagenBoton::Click, this, &FrmNR::ImgAnhadir_Click);
+    connect(ImgBorrar, &ImagenBoton::Click, this, &FrmNR::ImgBorrar_Click);
+    connect(ImgCopiar, &ImagenBoton::Click, this, &FrmNR::ImgCopiar_Click);
+    connect(ImgBuscar, &ImagenBoton::Click, this, &FrmNR::ImgBuscar_Click);
+
+    LblTitulo = new QLabel(this);
+    LblTitulo->setFont(sansSerif(true, true));
+    LblTitulo->setAlignment(Qt::AlignCenter);
+    LblTitulo->setAttribute(Qt::WA_TransparentForMouseEvents);
+    QPalette negro = LblTitulo->palette();
+    negro.setColor(QPalette::WindowText, Qt::black);
+    LblTitulo->setPalette(negro);
+    ColocarTitulo(QStringLiteral("Favoritas: 0 de 10"));
+
+    Label1 = new QLabel(QStringLiteral("Rima Nº"), this);
+    Label1->setFont(sansSerif(false));
+    QPalette azul = Label1->palette();
+    azul.setColor(QPalette::WindowText, QColor(0, 0, 128));
+    Label1->setPalette(azul);
+    Label1->move(Twips::punto(760, 1920));
+    Label1->adjustSize();
+    Label1->setAttribute(Qt::WA_TransparentForMouseEvents);
+
+    TxtNRima = new CajaTexto(this);
+    TxtNRima->setGeometry(Twips::rect(880, 2160, 375, 285));
+    TxtNRima->setFont(sansSerif(true));
+    TxtNRima->setAlignment(Qt::AlignCenter);
+    TxtNRima->setPalette(blanca(TxtNRima->palette()));
+    TxtNRima->setText(QStringLiteral("00"));
+    TxtNRima->FiltrarTeclas([](QChar c) { return (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || c == QChar(8); });
+    connect(TxtNRima, &QLineEdit::textChanged, this, &FrmNR::TxtNRima_Change);
+    connect(TxtNRima, &CajaTexto::GotFocus, TxtNRima, &QLineEdit::selectAll);
+    connect(TxtNRima, &CajaTexto::Click, TxtNRima, &QLineEdit::selectAll);
+
+    CmdAyuda = new BotonGrafico(this, 200, 2680, 255, 255);
+    CmdAyuda->setText(QStringLiteral("?"));
+    CmdAyuda->setFont(sansSerif(true));
+    CmdAyuda->FijarColorFondo(Qt::white);
+    CmdAyuda->setCursor(Cursores::Mano());
+    connect(CmdAyuda, &QPushButton::clicked, this, &FrmNR::CmdAyuda_Click);
+
+    TxtBuscar = new CajaTexto(this);
+    TxtBuscar->setGeometry(Twips::rect(720, 2680, 1455, 285));
+    TxtBuscar->setFont(sansSerif(true));
+    TxtBuscar->setPalette(blanca(TxtBuscar->palette()));
+    TxtBuscar->setText(TextoInicialBuscar);
+    connect(TxtBuscar, &QLineEdit::textChanged, this, &FrmNR::TxtBuscar_Change);
+    connect(TxtBuscar, &CajaTexto::GotFocus, TxtBuscar, &QLineEdit::selectAll);
+    connect(TxtBuscar, &CajaTexto::Click, TxtBuscar, &QLineEdit::selectAll);
+
+    setTabOrder(TxtBuscar, TxtNRima);
+    setTabOrder(TxtNRima, CmdAyuda);
+    TxtBuscar->setFocus();
+
+    Form_Load();
+}
+
+void FrmNR::Form_Load()
+{
+    mv_.RimaActual = 0;
+    mv_.PosBusqueda = -1;
+    mv_.BusquedaPedida = Falso;
+    mv_.Encontrado = Falso;
+    mv_.CopiaPedida = Falso;
+    CargarFavoritas();
+}
+
+void FrmNR::CargarFavoritas()
+{
+    numFavoritas_ = ListaFavoritas::Cargar(mv_);
+    ImgFavoritas->setEnabled(numFavoritas_ != 0);
+    ColocarTitulo(QStringLiteral("Favoritas: %1 de 10").arg(numFavoritas_));
+    if (numFavoritas_ == 10)
+        ImgAnhadir->setEnabled(false);
+}
+
+void FrmNR::GuardarFavoritas()
+{
+    // Once per window: the program's end and the window's own closing may both ask.
+    if (guardada_)
+        return;
+    guardada_ = true;
+    ListaFavoritas::Guardar(mv_);
+}
+
+void FrmNR::closeEvent(QCloseEvent *e)
+{
+    GuardarFavoritas();
+    if (visor_)
+        visor_->close();
+    e->accept();
+}
+
+bool FrmNR::event(QEvent *e)
+{
+    if (e->type() == QEvent::WindowActivate)
+        Form_Activate();
+    return QWidget::event(e);
+}
+
+void FrmNR::Activar()
+{
+    show();
+    raise();
+    activateWindow();
+    Form_Activate();
+}
+
+void FrmNR::Form_Activate()
+{
+    // The outcome of a search the page has just run.
+    if (mv_.BusquedaPedida) {
+        mv_.BusquedaPedida = Falso;
+        if (mv_.Encontrado)
+            mv_.Encontrado = Falso;
+        else
+            TxtBuscar->setText(NoEncontrado);
+    }
+}
+
+void FrmNR::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    p.drawPixmap(0, 0, Arte::Imagen(QStringLiteral("rimas/fondo_nr")));
+    p.setPen(QPen(QColor(92, 64, 40), 2));
+    p.drawLine(Twips::punto(120, 720), Twips::punto(2100, 720));
+    p.drawLine(Twips::punto(120, 1800), Twips::punto(2100, 1800));
+}
+
+// ---- Status line ----------------------------------------------------------------------------
+
+void FrmNR::ColocarTitulo(const QString &texto)
+{
+    LblTitulo->setText(texto);
+    const QRect diseno = Twips::rect(TituloIzquierda, TituloArriba, TituloAncho, TituloAlto);
+    QRect r(QPoint(0, 0), LblTitulo->sizeHint());
+    r.moveCenter(diseno.center());
+    LblTitulo->setGeometry(r);
+}
+
+void FrmNR::Estado(const QString &texto, const QString &salvoSiEmpieza)
+{
+    if (!salvoSiEmpieza.isEmpty() && LblTitulo->text().startsWith(salvoSiEmpieza))
+        return;
+    ColocarTitulo(texto);
+}
+
+void FrmNR::mouseMoveEvent(QMouseEvent *)
+{
+    Estado(QStringLiteral("Favoritas: %1 de 10").arg(numFavoritas_), QStringLiteral("Favoritas:"));
+}
+
+void FrmNR::Form_MouseMove()
+{
+    const bool modo = ModoFavoritas();
+    const QObject *s = sender();
+    if (s == ImgAnterior)
+        modo ? Estado(QStringLiteral("Favorita Anterior"), QStringLiteral("Favorita A"))
+             : Estado(QStringLiteral("Rima Anterior"), QStringLiteral("Rima An"));
+    else if (s == ImgSiguiente)
+        modo ? Estado(QStringLiteral("Favorita Siguiente"), QStringLiteral("Favorita S"))
+             : Estado(QStringLiteral("Rima Siguiente"), QStringLiteral("Rima S"));
+    else if (s == ImgRnd)
+        Estado(QStringLiteral("Rima Aleatoria"), QStringLiteral("Rima Al"));
+    else if (s == ImgAnhadir)
+        Estado(QStringLiteral("Añadir Rima"), QStringLiteral("Añ"));
+    else if (s == ImgBorrar)
+        Estado(QStringLiteral("Eliminar Rima"), QStringLiteral("E"));
+    else if (s == ImgBuscar)
+        Estado(QStringLiteral("Buscar Texto"), QStringLiteral("B"));
+    else if (s == ImgCopiar)
+        Estado(QStringLiteral("Copiar Texto"), QStringLiteral("C"));
+    else if (s == ImgFavoritas)
+        modo ? Estado(QStringLiteral("Desactivar Favoritas"), QString())
+             : Estado(QStringLiteral("Activar Favoritas"), QStringLiteral("Ac"));
+}
+
+// ---- Going to a poem ------------------------------------------------------------------------
+
+void FrmNR::MostrarVisor()
+{
+    if (visor_)
+        visor_->Mostrar();
+}
+
+void FrmNR::IrARima(int k)
+{
+    mv_.RimaActual = static_cast<qint16>(k);
+    if (mv_.PaginaActual != 1)
+        mv_.PaginaActual = 1;
+    MostrarVisor();
+}
+
+void FrmNR::TxtNRima_Change()
+{
+    const QString t = TxtNRima->text();
+    if (t.size() != 2)
+        return;
+    // Only two digits name a poem; anything else can arrive only by pasting and is let be.
+    auto digito = [](QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); };
+    if (!digito(t.at(0)) || !digito(t.at(1)))
+        return;
+    const int valor = t.toInt();
+    if (valor > Rimas::Ultima) {
+        TxtNRima->setText(QStringLiteral("94"));  // which comes back here and shows poem 94
+        return;
+    }
+    IrARima(valor);
+}
+
+void FrmNR::ImgAnterior_Click()
+{
+    if (ModoFavoritas()) {
+        if (mv_.IndiceFav != 1 && mv_.Favoritas(mv_.IndiceFav - 1) != RimaVacia)
+            --mv_.IndiceFav;
+        if (mv_.Favoritas(mv_.IndiceFav) == mv_.RimaActual)
+            return;
+        IrARima(mv_.Favoritas(mv_.IndiceFav));
+        return;
+    }
+    const int nueva = mv_.RimaActual - 1;
+    if (nueva < Rimas::Primera) {
+        mv_.RimaActual = Rimas::Primera;
+        return;
+    }
+    IrARima(nueva);
+}
+
+void FrmNR::ImgSiguiente_Click()
+{
+    if (ModoFavoritas()) {
+        if (mv_.IndiceFav != 10 && mv_.Favoritas(mv_.IndiceFav + 1) != RimaVacia)
+            ++mv_.IndiceFav;
+        if (mv_.Favoritas(mv_.IndiceFav) == mv_.RimaActual)
+            return;
+        IrARima(mv_.Favoritas(mv_.IndiceFav));
+        return;
+    }
+    const int nueva = mv_.RimaActual + 1;
+    if (nueva > Rimas::Ultima) {
+        mv_.RimaActual = Rimas::Ultima;
+        return;
+    }
+    IrARima(nueva);
+}
+
+int FrmNR::RimaAleatoria(float r)
+{
+    // A draw just below 1 can round up in single precision; it still picks the last poem.
+    return qBound(Rimas::Primera, int(r * float(Rimas::NumRimas)), Rimas::Ultima);
+}
+
+void FrmNR::ImgRnd_Click()
+{
+    QRandomGenerator generador(quint32(QDateTime::currentMSecsSinceEpoch()));
+    IrARima(RimaAleatoria(float(generador.generateDouble())));
+}
+
+void FrmNR::ImgCopiar_Click()
+{
+    mv_.CopiaPedida = Verdadero;
+    MostrarVisor();
+}
+
+void FrmNR::CmdAyuda_Click()
+{
+    AbrirShell::Abrir(this, mv_.RutaApp + QStringLiteral("RimAyuda.txt"));
+    if (TxtBuscar->isEnabled())
+        TxtBuscar->setFocus();
+}
+
+// ---- Search ---------------------------------------------------------------------------------
+
+void FrmNR::TxtBuscar_Change()
+{
+    mv_.PosBusqueda = -1;
+    mv_.Encontrado = Falso;
+}
+
+void FrmNR::ImgBuscar_Click()
+{
+    const QString t = TxtBuscar->text();
+    if (t == TextoInicialBuscar || t == NoEncontrado)
+        return;
+    mv_.BusquedaPedida = Verdadero;
+    mv_.TextoBuscado = BusquedaRimas::Preparar(t);
+    if (mv_.PaginaActual != 1)
+        mv_.PaginaActual = 1;
+    MostrarVisor();
+}
+
+// ---- Favourites -----------------------------------------------------------------------------
+
+bool FrmNR::ModoFavoritas() const
+{
+    return ImgFavoritas->Marco() != 0;
+}
+
+void FrmNR::ImgAnhadir_Click()
+{
+    if (numFavoritas_ == 10)
+        return;
+    if (!ImgFavoritas->isEnabled())
+        ImgFavoritas->setEnabled(true);
+    for (int i = 1; i <= 10; ++i)
+        if (mv_.Favoritas(i) == mv_.RimaActual)
+            return;
+    ++numFavoritas_;
+    if (numFavoritas_ == 10)
+        ImgAnhadir->setEnabled(false);
+    for (mv_.IndiceFav = 1; mv_.IndiceFav <= 10; ++mv_.IndiceFav)
+        if (mv_.Favoritas(mv_.IndiceFav) == RimaVacia) {
+            mv_.Favoritas(mv_.IndiceFav) = mv_.RimaActual;
+            break;
+        }
+}
+
+void FrmNR::ActivarModo(bool activo)
+{
+    ImgFavoritas->FijarMarco(activo ? 1 : 0);
+    ImgAnhadir->setEnabled(!activo && numFavoritas_ < 10);
+    ImgBorrar->setEnabled(activo);
+    ImgBuscar->setEnabled(!activo);
+    ImgRnd->setEnabled(!activo);
+    TxtNRima->setEnabled(!activo);
+    TxtBuscar->setEnabled(!activo);
+}
+
+void FrmNR::ImgFavoritas_Click()
+{
+    if (!ModoFavoritas()) {
+        ActivarModo(true);
+        mv_.IndiceFav = 1;
+        mv_.RimaActual = mv_.Favoritas(1);
+        mv_.PaginaActual = 1;
+        MostrarVisor();
+    } else {
+        ActivarModo(false);
+        TxtBuscar->setFocus();
+    }
+}
+
+void FrmNR::ImgBorrar_Click()
+{
+    if (numFavoritas_ == 0)
+        return;
+    --numFavoritas_;
+    mv_.Favoritas(mv_.IndiceFav) = RimaVacia;
+    if (numFavoritas_ == 0) {
+        ImgFavoritas_Click();  // the mode goes off, the poem stays
+        ImgFavoritas->setEnabled(false);
+        return;
+    }
+    // One pass moves the single empty slot to the end.
+    for (int j = 1; j <= 9; ++j)
+        if (mv_.Favoritas(j) == RimaVacia) {
+            mv_.Favoritas(j) = mv_.Favoritas(j + 1);
+            mv_.Favoritas(j + 1) = RimaVacia;
+        }
+    --mv_.IndiceFav;
+    if (mv_.IndiceFav == 0)
+        mv_.IndiceFav = 1;
+    IrARima(mv_.Favoritas(mv_.IndiceFav));
+}

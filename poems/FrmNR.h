@@ -1,0 +1,77 @@
+#pragma once
+#include <QPointer>
+#include <QWidget>
+
+class CajaTexto;
+class FrmRimas;
+class ImagenBoton;
+class BotonGrafico;
+class QLabel;
+struct ModVar;
+
+// The poem navigator: the small window the poems are read from. It chooses the poem that the
+// page shows (by number, previous and next, at random, among the favourites, by searching),
+// asks the page to copy its poem, and opens the help text. Its status line names the action of
+// the picture under the pointer.
+class FrmNR : public QWidget {
+    Q_OBJECT
+public:
+    FrmNR(ModVar &mv, QWidget *padre = nullptr);
+
+    void FijarVisor(FrmRimas *visor) { visor_ = visor; }
+
+    // The window becomes the active one again: the page hands the activation back this way.
+    void Activar();
+
+    // Writes the favourites; the program calls this when it ends with the window open.
+    void GuardarFavoritas();
+
+    bool ModoFavoritas() const;
+    int NumFavoritas() const { return numFavoritas_; }
+
+    ImagenBoton *ImgRnd, *ImgAnterior, *ImgSiguiente, *ImgFavoritas, *ImgAnhadir, *ImgBorrar,
+        *ImgCopiar, *ImgBuscar;
+    QLabel *LblTitulo, *Label1;
+    CajaTexto *TxtNRima, *TxtBuscar;
+    BotonGrafico *CmdAyuda;
+
+    // Handlers, named by control and event.
+    void Form_Activate();
+    void Form_MouseMove();
+    void TxtNRima_Change();
+    void TxtBuscar_Change();
+    void ImgRnd_Click();
+    void ImgAnterior_Click();
+    void ImgSiguiente_Click();
+    void ImgCopiar_Click();
+    void ImgBuscar_Click();
+    void ImgAnhadir_Click();
+    void ImgBorrar_Click();
+    void ImgFavoritas_Click();
+    void CmdAyuda_Click();
+
+    // The poem a draw r (0 <= r < 1) picks.
+    static int RimaAleatoria(float r);
+    static const QString TextoInicialBuscar;
+    static const QString NoEncontrado;
+
+protected:
+    bool event(QEvent *e) override;
+    void paintEvent(QPaintEvent *) override;
+    void mouseMoveEvent(QMouseEvent *e) override;
+    void closeEvent(QCloseEvent *e) override;
+
+private:
+    void Form_Load();
+    void CargarFavoritas();
+    void IrARima(int k);
+    void MostrarVisor();
+    void Estado(const QString &texto, const QString &salvoSiEmpieza);
+    void ColocarTitulo(const QString &texto);
+    void ActivarModo(bool activo);
+
+    ModVar &mv_;
+    QPointer<FrmRimas> visor_;
+    int numFavoritas_ = 0;
+    bool guardada_ = false;
+};
