@@ -16,7 +16,8 @@ constexpr int LargoRegistro = 2;
 // The poem a record names, or the empty slot for anything that is not a poem number.
 qint16 valorDe(const QString &registro)
 {
-    const QString t = registro.trimmed();
+    QString t = registro;
+    t.remove(QLatin1Char(' '));  // the padding blank
     bool ok = false;
     const int n = t.toInt(&ok);
     const bool digitos = !t.isEmpty() && std::all_of(t.begin(), t.end(), [](QChar c) {

@@ -1,0 +1,173 @@
+#include "Ventanas.h"
+#include "poems/MaquetaRimas.h"
+#include "poems/Rimas.h"
+#include "shell/ImagenBoton.h"
+#include "shell/PanelImagen.h"
+
+#include <QClipboard>
+#include <QLabel>
+
+class TstFrmRimas : public QObject {
+    Q_OBJECT
+private slots:
+    void laPaginaEsUnaVentanaSinBordeDelTamanoDeLaHoja()
+    {
+        Ventanas v;
+        QCOMPARE(v.visor()->size(), QSize(421, 584));
+        QVERIFY(v.visor()->windowFlags() & Qt::FramelessWindowHint);
+        QVERIFY(v.visor()->windowFlags() & Qt::Tool);
+        QCOMPARE(v.visor()->PicFondo()->size(), QSize(421, 584));
+        QCOMPARE(v.visor()->cursor().shape(), Qt::BitmapCursor);
+        QCOMPARE(v.visor()->TxtRima(4)->geometry(), QRect(72, 240, 297, 97));
+        QCOMPARE(v.visor()->TxtRima(8)->geometry(), QRect(64, 200, 305, 201));
+        QCOMPARE(v.visor()->TxtRima(71)->geometry(), QRect(128, 120, 233, 425));
+    }
+
+    void elTituloDeCadaRima()
+    {
+        Ventanas v;
+        QCOMPARE(v.visor()->LblNumRima()->text(), QStringLiteral("a Oralda"));
+        QCOMPARE(v.rimaVisible(), 0);
+        v.mv.RimaActual = 7;
+        v.visor()->Mostrar();
+        QCOMPARE(v.visor()->LblNumRima()->text(), QStringLiteral("7"));
+        QCOMPARE(v.rimaVisible(), 7);
+        QCOMPARE(v.mv.RimaMostrada, qint16(7));
+    }
+
+    void unaRimaDeDosPaginasVaAlFinalYVuelve()
+    {
+        Ventanas v;
+        v.mv.RimaActual = 5;
+        v.visor()->Mostrar();
+        CajaRima *caja = v.visor()->TxtRima(5);
+        QVERIFY(v.visor()->ImgPagSig()->isVisible());
+        QCOMPARE(caja->PrimeraLineaVisible(), 0);
+        v.visor()->ImgPagSig_Click();
+        const int abajo = caja->PrimeraLineaVisible();
+        QCOMPARE(abajo, caja->TotalLineas() - caja->LineasVisibles());
+        v.visor()->ImgPagSig_Click();
+        QCOMPARE(caja->PrimeraLineaVisible(), abajo);
+        v.visor()->ImgPagAnt_Click();
+        QCOMPARE(caja->PrimeraLineaVisible(), 0);
+        v.visor()->ImgPagAnt_Click();
+        QCOMPARE(caja->PrimeraLineaVisible(), 0);
+    }
+
+    void laRima71SeLeeEnSeisPaginas()
+    {
+        Ventanas v;
+        v.mv.RimaActual = 71;
+        v.visor()->Mostrar();
+        CajaRima *caja = v.visor()->TxtRima(71);
+        const int lineas = caja->LineasVisibles();
+        v.visor()->ImgPagAnt_Click();
+        QCOMPARE(v.mv.PaginaActual, qint16(1));
+        for (int p = 2; p <= 6; ++p) {
+            v.visor()->ImgPagSig_Click();
+            QCOMPARE(v.mv.PaginaActual, qint16(p));
+            QCOMPARE(caja->PrimeraLineaVisible(), (p - 1) * lineas);
+        }
+        v.visor()->ImgPagSig_Click();
+        QCOMPARE(v.mv.PaginaActual, qint16(6));
+        QCOMPARE(caja->PrimeraLineaVisible(), 5 * lineas);
+    }
+
+    void laTerceraPaginaDe42TerminaEnLaLineaDelDesplazamiento1020()
+    {
+        Ventanas v;
+        v.mv.RimaActual = 42;
+        v.visor()->Mostrar();
+        CajaRima *caja = v.visor()->TxtRima(42);
+        v.visor()->ImgPagSig_Click();
+        v.visor()->ImgPagSig_Click();
+        QCOMPARE(v.mv.PaginaActual, qint16(3));
+        QCOMPARE(caja->PrimeraLineaVisible() + caja->LineasVisibles() - 1, caja->LineaDe(1020));
+    }
+
+    void deUnaRimaLargaAUnaCortaSeVanLasFlechasYLaHojaSeArrastra()
+    {
+        Ventanas v;
+        v.mv.RimaActual = 5;
+        v.visor()->Mostrar();
+        QVERIFY(v.visor()->PicFondo()->isEnabled());
+        QVERIFY(v.visor()->ImgPagAnt()->isVisible());
+        v.mv.RimaActual = 6;
+        v.visor()->Mostrar();
+        QVERIFY(!v.visor()->PicFondo()->isEnabled());
+        QVERIFY(!v.visor()->ImgPagAnt()->isVisible());
+        QVERIFY(!v.visor()->ImgPagSig()->isVisible());
+
+        // The bare page drags the window, also far from the origin of the screen.
+        v.visor()->move(3000, 2500);
+        const QPoint antes = v.visor()->pos();
+        QWidget *bajo = v.visor()->childAt(20, 20);
+        QVERIFY(bajo == nullptr);
+        QTest::mousePress(v.visor(), Qt::LeftButton, {}, QPoint(20, 20));
+        QMouseEvent mover(QEvent::MouseMove, QPointF(50, 35), v.visor()->mapToGlobal(QPointF(50, 35)),
+                          Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(v.visor(), &mover);
+        QTest::mouseRelease(v.visor(), Qt::LeftButton, {}, QPoint(50, 35));
+        QCOMPARE(v.visor()->pos(), antes + QPoint(30, 15));
+    }
+
+    void pedirCopiaNoMueveNada()
+    {
+        Ventanas v;
+        v.mv.CopiaPedida = Verdadero;
+        v.visor()->Mostrar();
+        QCOMPARE(QGuiApplication::clipboard()->text(),
+                 QStringLiteral("a Oralda\r\n\r\n") + Rimas::Texto(0));
+        QCOMPARE(v.mv.CopiaPedida, Falso);
+        QCOMPARE(v.rimaVisible(), 0);
+        QCOMPARE(v.visor()->LblNumRima()->text(), QStringLiteral("a Oralda"));
+    }
+
+    void unaRimaBajadaVuelveArribaCuandoSeMuestraOtraVez()
+    {
+        Ventanas v;
+        v.mv.RimaActual = 23;
+        v.visor()->Mostrar();
+        v.visor()->ImgPagSig_Click();
+        QVERIFY(v.visor()->TxtRima(23)->PrimeraLineaVisible() > 0);
+        v.mv.RimaActual = 24;
+        v.visor()->Mostrar();
+        v.mv.RimaActual = 23;
+        v.visor()->Mostrar();
+        QCOMPARE(v.visor()->TxtRima(23)->PrimeraLineaVisible(), 0);
+    }
+
+    void unClicEnLaPaginaDevuelveLaActivacionAlNavegador()
+    {
+        Ventanas v;
+        v.mv.BusquedaPedida = Verdadero;  // a stale request the navigator clears when it is activated
+        v.mv.Encontrado = Verdadero;
+        QTest::mousePress(v.visor(), Qt::LeftButton, {}, QPoint(10, 10));
+        QTest::mouseRelease(v.visor(), Qt::LeftButton, {}, QPoint(10, 10));
+        QCOMPARE(v.mv.BusquedaPedida, Falso);
+        QVERIFY(v.nr()->isVisible());
+    }
+
+    void cadaRimaCabeOSeLeeEnSusPaginas()
+    {
+        // Lays every box out with the program's font: the 32 long poems overflow and page as their
+        // offsets say, every other poem fits its box whole, and no verse wraps.
+        QWidget pagina;
+        pagina.resize(421, 584);
+        pagina.show();
+        QStringList faltas;
+        int largas = 0;
+        for (int k = 0; k < Rimas::NumRimas; ++k) {
+            CajaRima caja(&pagina, k);
+            caja.show();
+            QCoreApplication::processEvents();
+            faltas += MaquetaRimas::Revisar(caja);
+            largas += Rimas::EsLarga(k) ? 1 : 0;
+        }
+        QCOMPARE(largas, 32);
+        QVERIFY2(faltas.isEmpty(), qPrintable(faltas.join(QLatin1Char('\n'))));
+    }
+};
+
+QTEST_MAIN(TstFrmRimas)
+#include "tst_frmrimas.moc"
