@@ -61,6 +61,10 @@ FrmRimas::FrmRimas(ModVar &mv, QWidget *padre)
     f.setBold(true);
     lblNumRima_->setFont(f);
     lblNumRima_->setAlignment(Qt::AlignCenter);
+    // The number keeps its ink while the page beneath it is disabled.
+    QPalette tinta = lblNumRima_->palette();
+    tinta.setColor(QPalette::Disabled, QPalette::WindowText, tinta.color(QPalette::Active, QPalette::WindowText));
+    lblNumRima_->setPalette(tinta);
     lblNumRima_->setAttribute(Qt::WA_TranslucentBackground);
     lblNumRima_->setAttribute(Qt::WA_TransparentForMouseEvents);
     ColocarEtiqueta(Rimas::Titulo(0));

@@ -85,6 +85,7 @@ private slots:
         QStringList lineas = texto.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
         while (!lineas.isEmpty() && lineas.last().trimmed().isEmpty())
             lineas.removeLast();
+        QVERIFY(!lineas.isEmpty());
         const QString ultima = lineas.last().trimmed();
         v.mv.PosBusqueda = 93;
         buscar(v, ultima);
