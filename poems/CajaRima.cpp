@@ -85,8 +85,9 @@ int CajaRima::TotalLineas() const
 
 int CajaRima::LineasVisibles() const
 {
-    const int alto = height() - 2 * Margen;  // no frame: the viewport is the whole box
-    return alto / QFontMetrics(Fuente()).lineSpacing();
+    // As the box scrolls: the caret's line is brought to the bottom with as many whole lines
+    // above it as the box's height holds (there is no frame: the viewport is the whole box).
+    return height() / QFontMetrics(Fuente()).lineSpacing();
 }
 
 int CajaRima::PrimeraLineaVisible() const
