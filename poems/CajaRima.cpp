@@ -50,6 +50,18 @@ CajaRima::CajaRima(QWidget *padre, int rima, const QString &texto)
     setPalette(pal);
 
     setPlainText(texto_);
+
+    // Whole lines only: the box ends below its last whole line, so no sliver of the next page's
+    // first line shows under the page's bottom line.
+    const int linea = QFontMetrics(Fuente()).lineSpacing();
+    const int sobra = height() - (LineasVisibles() * linea + Margen);
+    if (sobra > 0) {
+        setViewportMargins(0, 0, 0, sobra);
+        setAutoFillBackground(true);
+        QPalette fondo = palette();
+        fondo.setColor(QPalette::Window, Fondo);
+        setPalette(fondo);
+    }
     hide();
 }
 

@@ -2,7 +2,8 @@
 // lines, visible lines, pages, and every fault of the layout. With --cajas it prints the rows of
 // poems/cajas.inc with the short poems' boxes sized to their texts. With --dir FOLDER it reads
 // the poem files from FOLDER (LF line breaks, as they are kept) instead of the built-in texts,
-// and with --rima N it looks at poem N alone.
+// and with --rima N it looks at poem N alone. With --capturas FOLDER it also saves a picture of
+// every page of every poem it looks at, as FOLDER/NN-P.png.
 #include "platform/Fuentes.h"
 #include "poems/CajaRima.h"
 #include "poems/MaquetaRimas.h"
@@ -24,6 +25,8 @@ int main(int argc, char *argv[])
     const QString carpeta = iDir > 0 && iDir + 1 < args.size() ? args[iDir + 1] : QString();
     const int iRima = int(args.indexOf(QStringLiteral("--rima")));
     const int sola = iRima > 0 && iRima + 1 < args.size() ? args[iRima + 1].toInt() : -1;
+    const int iCap = int(args.indexOf(QStringLiteral("--capturas")));
+    const QString capturas = iCap > 0 && iCap + 1 < args.size() ? args[iCap + 1] : QString();
     QWidget pagina;
     pagina.resize(421, 584);
     for (int k = 0; k < Rimas::NumRimas; ++k) {
@@ -68,6 +71,15 @@ int main(int argc, char *argv[])
                     caja.LineasVisibles(), Rimas::Paginas(k), Rimas::EsLarga(k) ? " (long)" : "");
         for (const QString &f : faltas)
             std::printf("    %s\n", qPrintable(f));
+        if (!capturas.isEmpty()) {
+            const QList<MaquetaRimas::Pagina> paginas = MaquetaRimas::Paginas(caja);
+            for (int p = 0; p < paginas.size(); ++p) {
+                caja.ColocarCursor(0);
+                if (p > 0)
+                    caja.ColocarCursor(p + 1 == Rimas::Paginas(k) ? int(caja.Texto().size()) : Rimas::Desplazamiento(k, p + 1));
+                caja.grab().save(QStringLiteral("%1/%2-%3.png").arg(capturas).arg(k, 2, 10, QLatin1Char('0')).arg(p + 1));
+            }
+        }
     }
     return 0;
 }
