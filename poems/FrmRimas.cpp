@@ -3,6 +3,7 @@
 #include "poems/CajaRima.h"
 #include "poems/FrmNR.h"
 #include "poems/Rimas.h"
+#include "shell/CentrarForm.h"
 #include "shell/Cursores.h"
 #include "shell/ImagenBoton.h"
 #include "shell/ModVar.h"
@@ -13,7 +14,6 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMouseEvent>
-#include <QScreen>
 
 #include <algorithm>
 #include <limits>
@@ -207,11 +207,7 @@ void FrmRimas::showEvent(QShowEvent *e)
 {
     if (!centrada_) {
         centrada_ = true;
-        if (QScreen *pantalla = QGuiApplication::primaryScreen()) {
-            QRect r = rect();
-            r.moveCenter(pantalla->availableGeometry().center());
-            move(r.topLeft());
-        }
+        CentrarForm(this);
     }
     QWidget::showEvent(e);
 }

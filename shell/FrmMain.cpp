@@ -7,6 +7,7 @@
 #include "poems/FrmRimas.h"
 #include "shell/Arranque.h"
 #include "shell/BotonGrafico.h"
+#include "shell/CentrarForm.h"
 #include "shell/Cursores.h"
 #include "shell/ModVar.h"
 #include "shell/Twips.h"
@@ -15,7 +16,6 @@
 #include <QCloseEvent>
 #include <QLabel>
 #include <QPainter>
-#include <QScreen>
 
 namespace {
 const QColor ColorBotones(251, 165, 187);
@@ -172,11 +172,7 @@ void FrmMain::showEvent(QShowEvent *e)
 {
     if (!centrada_) {
         centrada_ = true;
-        if (QScreen *pantalla = QGuiApplication::primaryScreen()) {
-            QRect r = rect();
-            r.moveCenter(pantalla->availableGeometry().center());
-            move(r.topLeft());
-        }
+        CentrarForm(this);
     }
     QWidget::showEvent(e);
 }
