@@ -42,6 +42,7 @@ private slots:
         QCOMPARE(BusquedaRimas::Preparar(QStringLiteral("  canción \t ")), QStringLiteral("CANCIÓN \t"));
         QCOMPARE(BusquedaRimas::Posicion(QStringLiteral("una canción"), QStringLiteral("CANCIÓN")), 4);
         QCOMPARE(BusquedaRimas::Posicion(QStringLiteral("una canción"), QStringLiteral("CANCION")), -1);
+        QCOMPARE(BusquedaRimas::Posicion(QStringLiteral("una cancion"), BusquedaRimas::Preparar(QStringLiteral("canción"))), -1);
         QCOMPARE(BusquedaRimas::Posicion(QStringLiteral("straße ñandú"), QStringLiteral("ÑANDÚ")), 7);
         Ventanas v;
         buscar(v, QStringLiteral("canción"));

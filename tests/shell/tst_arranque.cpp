@@ -41,6 +41,9 @@ private slots:
             QCOMPARE(leer(dir.filePath("LstFav2.dat")), QByteArray("95").repeated(10));
             QCOMPARE(mv.IndiceFav, qint16(11));
             QCOMPARE(mv.BufFav.texto(), QStringLiteral("95"));
+            // The load step fills both text tables before the menu appears.
+            QCOMPARE(mv.TextoLeyenda(1, 1).size(), 13729);
+            QCOMPARE(mv.TextoCarta(1, 1).size(), 8180);
         }
         const QByteArray cambiada = "12 3 4795959595959595";
         {
