@@ -7,6 +7,7 @@
 #include "poems/Rimas.h"
 #include "shell/BotonGrafico.h"
 #include "shell/CajaTexto.h"
+#include "shell/CentrarForm.h"
 #include "shell/Cursores.h"
 #include "shell/ImagenBoton.h"
 #include "shell/ModVar.h"
@@ -203,10 +204,7 @@ void FrmNR::paintEvent(QPaintEvent *)
 void FrmNR::ColocarTitulo(const QString &texto)
 {
     LblTitulo->setText(texto);
-    const QRect diseno = Twips::rect(TituloIzquierda, TituloArriba, TituloAncho, TituloAlto);
-    QRect r(QPoint(0, 0), LblTitulo->sizeHint());
-    r.moveCenter(diseno.center());
-    LblTitulo->setGeometry(r);
+    CentrarEtiqueta(LblTitulo, Twips::rect(TituloIzquierda, TituloArriba, TituloAncho, TituloAlto));
 }
 
 void FrmNR::Estado(const QString &texto, const QString &salvoSiEmpieza)

@@ -22,8 +22,6 @@ namespace {
 // The caption's place on the page (twips); it sizes itself and stays centred on this box.
 constexpr int EtiquetaIzquierda = 2790, EtiquetaArriba = 1320, EtiquetaAncho = 795, EtiquetaAlto = 345;
 
-qint64 aTwips(qreal pixeles) { return qRound64(pixeles * Twips::PorPixel); }
-
 // Nearest whole pixel of a twips value, kept within what a window position can hold.
 int aPixeles(qint64 twips)
 {
@@ -47,11 +45,9 @@ FrmRimas::FrmRimas(ModVar &mv, QWidget *padre)
     picFondo_->setEnabled(false);
 
     imgPagAnt_ = new ImagenBoton(picFondo_, QStringLiteral("rimas/flecha_arriba"), 60, 7080);
-    imgPagAnt_->move(PanelImagen::Interior(60, 7080));
     imgPagAnt_->hide();
     connect(imgPagAnt_, &ImagenBoton::Click, this, &FrmRimas::ImgPagAnt_Click);
     imgPagSig_ = new ImagenBoton(picFondo_, QStringLiteral("rimas/flecha_abajo"), 50, 7680);
-    imgPagSig_->move(PanelImagen::Interior(50, 7680));
     imgPagSig_->hide();
     connect(imgPagSig_, &ImagenBoton::Click, this, &FrmRimas::ImgPagSig_Click);
 
@@ -84,11 +80,8 @@ void FrmRimas::Form_Load()
 void FrmRimas::ColocarEtiqueta(const QString &titulo)
 {
     lblNumRima_->setText(titulo);
-    const QRect diseno(PanelImagen::Interior(EtiquetaIzquierda, EtiquetaArriba),
-                       Twips::tamano(EtiquetaAncho, EtiquetaAlto));
-    QRect r(QPoint(0, 0), lblNumRima_->sizeHint());
-    r.moveCenter(diseno.center());
-    lblNumRima_->setGeometry(r);
+    CentrarEtiqueta(lblNumRima_, Twips::rect(EtiquetaIzquierda, EtiquetaArriba, EtiquetaAncho, EtiquetaAlto)
+                                     .translated(picFondo_->contentsRect().topLeft()));
 }
 
 void FrmRimas::Mostrar()
@@ -217,8 +210,8 @@ void FrmRimas::mousePressEvent(QMouseEvent *e)
     // A press on the bare page: the page follows the pointer, and the navigator gets the
     // activation back as after any activation.
     arrastrando_ = true;
-    xPulsado_ = aTwips(e->position().x());
-    yPulsado_ = aTwips(e->position().y());
+    xPulsado_ = Twips::aTwips(e->position().x());
+    yPulsado_ = Twips::aTwips(e->position().y());
     Form_Activate();
     Form_Deactivate();
 }
@@ -227,8 +220,8 @@ void FrmRimas::mouseMoveEvent(QMouseEvent *e)
 {
     if (!arrastrando_)
         return;
-    const qint64 izquierda = aTwips(x()) - xPulsado_ + aTwips(e->position().x());
-    const qint64 arriba = aTwips(y()) - yPulsado_ + aTwips(e->position().y());
+    const qint64 izquierda = Twips::aTwips(x()) - xPulsado_ + Twips::aTwips(e->position().x());
+    const qint64 arriba = Twips::aTwips(y()) - yPulsado_ + Twips::aTwips(e->position().y());
     move(aPixeles(izquierda), aPixeles(arriba));
 }
 

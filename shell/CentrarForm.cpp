@@ -1,6 +1,7 @@
 #include "shell/CentrarForm.h"
 
 #include <QGuiApplication>
+#include <QLabel>
 #include <QScreen>
 #include <QWidget>
 
@@ -11,4 +12,11 @@ void CentrarForm(QWidget *ventana)
         r.moveCenter(pantalla->availableGeometry().center());
         ventana->move(r.topLeft());
     }
+}
+
+void CentrarEtiqueta(QLabel *etiqueta, const QRect &caja)
+{
+    QRect r(QPoint(0, 0), etiqueta->sizeHint());
+    r.moveCenter(caja.center());
+    etiqueta->setGeometry(r);
 }

@@ -15,7 +15,8 @@ ImagenBoton::ImagenBoton(QWidget *padre, const QString &imagen, int izquierdaTw,
                          Tipo tipo)
     : QWidget(padre), imagen_(Arte::Imagen(imagen)), tipo_(tipo)
 {
-    move(Twips::punto(izquierdaTw, arribaTw));
+    // Relative to the area inside the holder's border, where a panel has one.
+    move(Twips::punto(izquierdaTw, arribaTw) + (padre ? padre->contentsRect().topLeft() : QPoint()));
     setCursor(Cursores::Mano());
     setAttribute(Qt::WA_NoMousePropagation);
     setMouseTracking(true);

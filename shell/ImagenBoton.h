@@ -13,7 +13,8 @@ class ImagenBoton : public QWidget {
 public:
     enum class Tipo { Pulsable, Interruptor, Simple };
 
-    // Place in twips relative to the parent; an unstretched image takes its picture's size.
+    // Place in twips relative to the parent's contents area; an unstretched image takes its
+    // picture's size.
     ImagenBoton(QWidget *padre, const QString &imagen, int izquierdaTw, int arribaTw,
                 Tipo tipo = Tipo::Pulsable);
 

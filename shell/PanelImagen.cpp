@@ -14,12 +14,8 @@ PanelImagen::PanelImagen(QWidget *padre, const QString &imagen, int izquierdaTw,
     : QWidget(padre), imagen_(Arte::Imagen(imagen))
 {
     move(Twips::punto(izquierdaTw, arribaTw));
+    setContentsMargins(Borde, Borde, Borde, Borde);
     setFixedSize(imagen_.deviceIndependentSize().toSize() + QSize(2 * Borde, 2 * Borde));
-}
-
-QPoint PanelImagen::Interior(int xTw, int yTw)
-{
-    return Twips::punto(xTw, yTw) + QPoint(Borde, Borde);
 }
 
 void PanelImagen::paintEvent(QPaintEvent *)

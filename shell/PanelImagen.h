@@ -2,16 +2,13 @@
 #include <QPixmap>
 #include <QWidget>
 
-// A picture panel: its picture inside a sunken two-pixel border, sized to both. Its children are
-// placed relative to the area inside the border. While disabled it takes no pointer events, so
+// A picture panel: its picture inside a sunken two-pixel border, sized to both. The border is its
+// contents margin, so children placed in its contents area sit inside the border. While disabled it takes no pointer events, so
 // they reach the window beneath; the picture never greys out.
 class PanelImagen : public QWidget {
     Q_OBJECT
 public:
     PanelImagen(QWidget *padre, const QString &imagen, int izquierdaTw, int arribaTw);
-    // A point of the area inside the border, in the panel's own coordinates.
-    static QPoint Interior(int xTw, int yTw);
-
 protected:
     void paintEvent(QPaintEvent *) override;
     void changeEvent(QEvent *e) override;

@@ -8,7 +8,8 @@
 namespace Twips {
 constexpr int PorPixel = 15;
 inline int aPixeles(int twips) { return qRound(twips / double(PorPixel)); }
-inline int aTwips(int pixeles) { return pixeles * PorPixel; }
+// Pixels (whole or not) to whole twips, wide enough for any screen coordinate.
+inline qint64 aTwips(qreal pixeles) { return qRound64(pixeles * PorPixel); }
 inline QPoint punto(int x, int y) { return {aPixeles(x), aPixeles(y)}; }
 inline QSize tamano(int ancho, int alto) { return {aPixeles(ancho), aPixeles(alto)}; }
 inline QRect rect(int x, int y, int ancho, int alto)
