@@ -5,7 +5,7 @@
 #include "poems/FrmRimas.h"
 #include "shell/BotonGrafico.h"
 #include "shell/CajaTexto.h"
-#include "shell/FrmMain.h"
+#include "app/FrmMain.h"
 #include "shell/ModVar.h"
 
 #include <QTemporaryDir>

@@ -1,5 +1,5 @@
 #include "shell/Arranque.h"
-#include "shell/FrmMain.h"
+#include "app/FrmMain.h"
 #include "shell/ModVar.h"
 
 #include <QtTest>

@@ -1,6 +1,6 @@
 #include "assets/Arte.h"
 #include "platform/Fuentes.h"
-#include "shell/FrmMain.h"
+#include "app/FrmMain.h"
 #include "shell/ModVar.h"
 
 #include <QApplication>

@@ -1,4 +1,4 @@
-#include "shell/FrmMain.h"
+#include "app/FrmMain.h"
 #include "assets/Arte.h"
 #include "corpus/ModCelda.h"
 #include "corpus/ModLeyendas.h"

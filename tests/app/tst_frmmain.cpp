@@ -1,5 +1,5 @@
 #include "shell/BotonGrafico.h"
-#include "shell/FrmMain.h"
+#include "app/FrmMain.h"
 #include "shell/ModVar.h"
 
 #include <QLabel>
