@@ -5,12 +5,15 @@
 #include "corpus/ModLeyendas2.h"
 #include "poems/FrmNR.h"
 #include "poems/FrmRimas.h"
+#include "reader/FrmCelda.h"
+#include "reader/FrmLeyendas.h"
 #include "shell/Arranque.h"
 #include "shell/BotonGrafico.h"
 #include "shell/CentrarForm.h"
 #include "shell/Cursores.h"
 #include "shell/ModVar.h"
 #include "shell/Twips.h"
+#include "shell/VentanaSeccion.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -18,6 +21,17 @@
 #include <QPainter>
 
 namespace {
+// A section window of its own, discarded when closed: the next opening starts afresh.
+template <typename Ventana>
+void AbrirSeccion(QPointer<Ventana> &ventana, ModVar &mv)
+{
+    if (!ventana) {
+        ventana = new Ventana(mv);
+        ventana->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    VentanaSeccion::Traer(ventana);
+}
+
 const QColor ColorBotones(251, 165, 187);
 
 struct Boton {
@@ -92,6 +106,8 @@ FrmMain::FrmMain(ModVar &mv, const QString &carpetaPrograma, QWidget *padre)
 
 FrmNR *FrmMain::Navegador() const { return nr_; }
 FrmRimas *FrmMain::Visor() const { return rimas_; }
+FrmLeyendas *FrmMain::VentanaLeyendas() const { return leyendas_; }
+FrmCelda *FrmMain::VentanaCelda() const { return celda_; }
 
 void FrmMain::Form_Load(const QString &carpetaPrograma)
 {
@@ -141,6 +157,10 @@ void FrmMain::Cmd_Click(int k)
     // The other sections open their windows as those windows join the program.
     if (k == Rimas)
         CmdRimas_Click();
+    else if (k == Leyendas)
+        AbrirSeccion(leyendas_, mv_);
+    else if (k == Celda)
+        AbrirSeccion(celda_, mv_);
 }
 
 void FrmMain::CmdRimas_Click()

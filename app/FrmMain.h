@@ -4,6 +4,8 @@
 #include <array>
 
 class BotonGrafico;
+class FrmCelda;
+class FrmLeyendas;
 class FrmNR;
 class FrmRimas;
 class QLabel;
@@ -26,6 +28,8 @@ public:
     int TituloActual() const { return tituloActual_; }
     FrmNR *Navegador() const;
     FrmRimas *Visor() const;
+    FrmLeyendas *VentanaLeyendas() const;
+    FrmCelda *VentanaCelda() const;
 
 protected:
     void paintEvent(QPaintEvent *) override;
@@ -47,4 +51,6 @@ private:
     bool centrada_ = false;
     QPointer<FrmNR> nr_;
     QPointer<FrmRimas> rimas_;
+    QPointer<FrmLeyendas> leyendas_;
+    QPointer<FrmCelda> celda_;
 };
