@@ -86,6 +86,40 @@ private slots:
         QCOMPARE(cel.OptIrA->geometry(), QRect(472, 19, 17, 17));
     }
 
+    void losControlesSeApilanEnSuOrden_data()
+    {
+        QTest::addColumn<Cual>("cual");
+        QTest::addColumn<QStringList>("orden");
+        QTest::newRow("legends") << Cual::Leyendas
+                                 << QStringList{"PicFinBus", "OptIrA", "OptMarcar", "CmdAyuda", "TxtBuscar", "CmbLeyenda",
+                                                "TxtCapLey", "leyendas/titulo_16", "leyendas/titulo_01", "leyendas/esquina_16",
+                                                "leyendas/esquina_02", "LblCapNum", "ImgMarcador", "ImgCopiarLey", "ImgBuscar",
+                                                "ImgCopiarCap", "ImgAnterior", "ImgSiguiente", "ImgMenuLey", "ImgMenuCap",
+                                                "leyendas/esquina_01"};
+        QTest::newRow("letters") << Cual::Celda
+                                 << QStringList{"PicFinBus", "TxtBuscar", "CmdAyuda", "CmbCelda", "OptIrA", "OptMarcar",
+                                                "TxtPagCar", "cartas/titulo_9", "cartas/titulo_1", "ImgBuscar", "ImgCopiar",
+                                                "LblPagNum", "ImgMarcador", "ImgAnterior", "ImgSiguiente"};
+    }
+    void losControlesSeApilanEnSuOrden()
+    {
+        QFETCH(Cual, cual);
+        QFETCH(QStringList, orden);
+        Estado e;
+        auto w = abrir(e.mv, cual);
+        // A child later in the list of children lies in front of the earlier ones.
+        QStringList pila;
+        for (QObject *o : w->children())
+            if (o->isWidgetType() && !o->objectName().isEmpty())
+                pila.prepend(o->objectName());
+        int antes = -1;
+        for (const QString &n : orden) {
+            const int i = int(pila.indexOf(n));
+            QVERIFY2(i > antes, qPrintable(n));
+            antes = i;
+        }
+    }
+
     void laListaDeObras_data()
     {
         QTest::addColumn<Cual>("cual");
