@@ -1,7 +1,10 @@
 #include "reader/WorkReader.h"
 #include "assets/Arte.h"
 #include "platform/AbrirShell.h"
+#include "reader/BusquedaObra.h"
 #include "reader/CajaLectura.h"
+#include "reader/MarcaLectura.h"
+#include "shell/ArchivoDatos.h"
 #include "reader/Copias.h"
 #include "shell/BotonGrafico.h"
 #include "shell/CajaTexto.h"
@@ -11,16 +14,22 @@
 #include "shell/ModVar.h"
 #include "shell/Twips.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QFileInfo>
+#include <QMessageBox>
 #include <QLabel>
 #include <QPainter>
 #include <QRadioButton>
+
+#include <utility>
 
 using namespace ConfiguracionLector;
 
 const QString WorkReader::TipCrearMarca = QStringLiteral("Crear marca para continuar la lectura");
 const QString WorkReader::TipIrAMarca = QStringLiteral("Ir a marca para continuar la lectura");
 const QString WorkReader::TextoInicialBuscar = QStringLiteral("Texto a buscar...");
+const QString WorkReader::TextoEscriba = QStringLiteral("Escriba el texto...");
 
 namespace {
 QRect rectDe(const Lugar &l)
@@ -136,14 +145,19 @@ void WorkReader::ConstruirControles()
         o->setAutoFillBackground(true);
         return o;
     };
+    // Both options are one group; their click handlers run after the group has switched.
     OptIrA = opcion(cfg_.optIrA, QStringLiteral("OptIrA"), QStringLiteral("Ir a marca"));
     OptMarcar = opcion(cfg_.optMarcar, QStringLiteral("OptMarcar"), QStringLiteral("Crear marca"));
     OptMarcar->setChecked(true);
+    connect(OptIrA, &QRadioButton::clicked, this, &WorkReader::OptIrA_Click);
+    connect(OptMarcar, &QRadioButton::clicked, this, &WorkReader::OptMarcar_Click);
 
     CmdAyuda = botonDeColor(this, cfg_.cmdAyuda, QStringLiteral("?"), Qt::white, sansSerif825(true),
                             cfg_.tipAyuda);
     CmdAyuda->setObjectName(QStringLiteral("CmdAyuda"));
     connect(CmdAyuda, &QPushButton::clicked, this, &WorkReader::CmdAyuda_Click);
+    connect(CmdActual, &QPushButton::clicked, this, &WorkReader::CmdActual_Click);
+    connect(CmdInicial, &QPushButton::clicked, this, &WorkReader::CmdInicial_Click);
 
     TxtBuscar = new CajaTexto(this);
     TxtBuscar->setObjectName(QStringLiteral("TxtBuscar"));
@@ -151,6 +165,13 @@ void WorkReader::ConstruirControles()
     TxtBuscar->setFont(sansSerif825(false));
     TxtBuscar->setPalette(conFondo(TxtBuscar->palette(), Qt::white));
     TxtBuscar->setText(TextoInicialBuscar);
+    connect(TxtBuscar, &QLineEdit::textChanged, this, &WorkReader::TxtBuscar_Change);
+    connect(TxtBuscar, &CajaTexto::GotFocus, this, &WorkReader::TxtBuscar_GotFocus);
+    // A click that brings the focus would put the caret where it landed; it selects instead.
+    connect(TxtBuscar, &CajaTexto::Click, this, [this] {
+        if (std::exchange(seleccionarAlSoltar_, false))
+            TxtBuscar->selectAll();
+    });
 
     CmbObra = new QComboBox(this);
     CmbObra->setObjectName(cfg_.nombreLista);
@@ -208,6 +229,8 @@ void WorkReader::ConstruirControles()
     ImgAnterior = imagen(cfg_.imgAnterior);
     ImgSiguiente = imagen(cfg_.imgSiguiente);
     connect(ImgAnterior, &ImagenBoton::Click, this, &WorkReader::ImgAnterior_Click);
+    connect(ImgBuscar, &ImagenBoton::Click, this, &WorkReader::ImgBuscar_Click);
+    connect(ImgMarcador, &ImagenBoton::Click, this, &WorkReader::ImgMarcador_Click);
     connect(ImgSiguiente, &ImagenBoton::Click, this, &WorkReader::ImgSiguiente_Click);
     if (!cfg_.copiasUnidad.empty()) {
         ImgCopiarUnidad = imagen(cfg_.copiasUnidad.front());
@@ -278,6 +301,9 @@ void WorkReader::Form_Load()
     // 1.
     for (QRadioButton *o : {OptMarcar, OptIrA})
         o->setPalette(conFondo(o->palette(), cfg_.colorOpciones));
+    // 2.
+    if (QFileInfo(RutaMarca()).isFile())
+        OptIrA_Click();
     // 3.
     SeleccionarObra(0);
     // 4.
@@ -290,6 +316,10 @@ void WorkReader::Form_Load()
         ImgEsquina[0]->show();
     // 6.
     PicFinBus->move(Twips::punto(cfg_.picFinBusCargado.izquierda, cfg_.picFinBusCargado.arriba));
+    // 7.
+    Busqueda = EstadoBusqueda();
+    Busqueda.ObraInicial = ObraActual;
+    Busqueda.UnidadInicial = UnidadActual;
 }
 
 // ---- Choosing and stepping ------------------------------------------------------------------
@@ -387,6 +417,220 @@ void WorkReader::CmdAyuda_Click()
 {
     AbrirShell::Abrir(this, mv_.RutaApp + cfg_.archivoAyuda);
     CmbObra->setFocus();
+}
+
+// ---- Search ---------------------------------------------------------------------------------
+
+void WorkReader::TxtBuscar_Change()
+{
+    Busqueda.BusquedaNueva = Verdadero;
+}
+
+void WorkReader::TxtBuscar_GotFocus()
+{
+    TxtBuscar->selectAll();
+    seleccionarAlSoltar_ = QApplication::mouseButtons() & Qt::LeftButton;
+}
+
+void WorkReader::Pedir()
+{
+    TxtBuscar->setText(TextoEscriba);
+    if (TxtBuscar->hasFocus())
+        TxtBuscar_GotFocus();
+    else
+        TxtBuscar->setFocus();
+}
+
+void WorkReader::SeleccionarAcierto(int pos)
+{
+    // The hit's blanks are matched but not marked: the selection covers the text proper.
+    const QString t = TxtBuscar->text();
+    TxtUnidad->Seleccionar(pos + BusquedaObra::BlancosIniciales(t), BusquedaObra::Largo(t));
+}
+
+void WorkReader::AvanzarHasta(int unidad)
+{
+    while (UnidadActual < unidad) {
+        const qint16 antes = UnidadActual;
+        ImgSiguiente_Click();
+        if (UnidadActual == antes)
+            break;
+    }
+}
+
+void WorkReader::ImgBuscar_Click()
+{
+    // While the result panel is up, the button lies under it.
+    if (!PicFinBus->isHidden())
+        return;
+    // 1. and 2.
+    if (TxtBuscar->text() == TextoInicialBuscar) {
+        Pedir();
+        return;
+    }
+    if (TxtBuscar->text() == TextoEscriba)
+        return;
+    const QString texto = TxtBuscar->text();
+    const int L = BusquedaObra::Largo(texto);
+    // A text of blanks alone (or none) has nothing to find, and a further press would not move
+    // on from its hit: it asks for a text instead.
+    if (L == 0) {
+        Pedir();
+        return;
+    }
+
+    int columna;
+    if (Busqueda.BusquedaNueva) {
+        // 3.
+        Busqueda = EstadoBusqueda();
+        Busqueda.ObraInicial = ObraActual;
+        Busqueda.UnidadInicial = UnidadActual;
+        Busqueda.BusquedaNueva = Falso;
+        SeleccionarObra(0);
+        columna = 1;
+    } else {
+        // 4.
+        columna = Busqueda.PosActual + L + 1;
+    }
+
+    const int ultimaObra = CmbObra->count() - 1;
+    for (;;) {
+        // 5. and 6.
+        const int p = BusquedaObra::Buscar(TxtUnidad->Texto(), texto, columna);
+        if (p >= 0) {
+            Busqueda.PosActual = p;
+            SeleccionarAcierto(p);
+            ++Busqueda.TotalEncontrados;
+            Busqueda.ObraUltima = ObraActual;
+            Busqueda.UnidadUltima = UnidadActual;
+            Busqueda.PosUltima = Busqueda.PosActual;
+            return;
+        }
+        // 7.
+        if (UnidadActual < NumUnidades) {
+            ImgSiguiente_Click();
+        } else if (ObraActual < ultimaObra) {
+            SeleccionarObra(ObraActual + 1);
+        } else {
+            FinBusqueda();
+            return;
+        }
+        Busqueda.PosActual = 0;
+        columna = 1;
+    }
+}
+
+void WorkReader::FinBusqueda()
+{
+    PicFinBus->show();
+    PicFinBus->raise();
+    // The count grows to the left: its right edge stays where the panel's picture expects it.
+    const QRect caja = Twips::rect(cfg_.lblTotalBus.izquierda, cfg_.lblTotalBus.arriba,
+                                   cfg_.lblTotalBus.ancho, cfg_.lblTotalBus.alto);
+    LblTotalBus->setText(QString::number(Busqueda.TotalEncontrados));
+    const int ancho = std::max(caja.width(), LblTotalBus->sizeHint().width());
+    LblTotalBus->setGeometry(caja.right() + 1 - ancho, caja.top(), ancho, caja.height());
+    if (Busqueda.TotalEncontrados != 0) {
+        SeleccionarObra(Busqueda.ObraUltima);
+        AvanzarHasta(Busqueda.UnidadUltima);
+        SeleccionarAcierto(Busqueda.PosUltima);
+    }
+}
+
+void WorkReader::CmdActual_Click()
+{
+    PicFinBus->hide();
+    TxtBuscar->setText(TextoInicialBuscar);
+    Busqueda.BusquedaNueva = Verdadero;
+}
+
+void WorkReader::CmdInicial_Click()
+{
+    SeleccionarObra(Busqueda.ObraInicial);
+    AvanzarHasta(Busqueda.UnidadInicial);
+    PicFinBus->hide();
+    TxtBuscar->setText(TextoInicialBuscar);
+    Busqueda.BusquedaNueva = Verdadero;
+}
+
+// ---- Bookmark -------------------------------------------------------------------------------
+
+QString WorkReader::RutaMarca() const
+{
+    return mv_.RutaApp + cfg_.archivoMarca;
+}
+
+void WorkReader::OptMarcar_Click()
+{
+    OptMarcar->setChecked(true);
+    ImgMarcador->setToolTip(TipCrearMarca);
+    if (CmbObra->isVisible())
+        CmbObra->setFocus();
+}
+
+void WorkReader::OptIrA_Click()
+{
+    OptIrA->setChecked(true);
+    ImgMarcador->setToolTip(TipIrAMarca);
+    if (CmbObra->isVisible())
+        CmbObra->setFocus();
+}
+
+void WorkReader::ImgMarcador_Click()
+{
+    if (OptMarcar->isChecked())
+        CrearMarca();
+    if (OptIrA->isChecked())
+        IrAMarca();
+}
+
+void WorkReader::CrearMarca()
+{
+    // Every unit is shorter than 32768 characters, so its positions fit the record.
+    const Marca m{ObraActual, UnidadActual, qint16(qBound(0, TxtUnidad->InicioSeleccion(), 32767)),
+                  qint32(TxtUnidad->LargoSeleccion())};
+    QString error;
+    if (!ArchivoDatos::Escribir(RutaMarca(), MarcaLectura::Registros(m), &error))
+        Avisar(error);
+    CmbObra->setFocus();
+}
+
+void WorkReader::IrAMarca()
+{
+    const std::optional<QByteArray> datos = ArchivoDatos::Leer(RutaMarca());
+    const std::optional<Marca> m = datos ? MarcaLectura::Leer(*datos) : std::nullopt;
+    // Only a mark that names a unit of this window is followed; anything else leaves the reader
+    // where it is.
+    const bool usable = m && m->obra >= 0 && m->obra < CmbObra->count() && m->unidad >= 1 &&
+                        m->unidad <= CmbObra->itemData(m->obra).toInt();
+    if (!usable) {
+        Avisar(datos ? QStringLiteral("La marca de lectura guardada está dañada y no lleva a ninguna parte; "
+                                      "puede crear otra con «Crear marca».")
+                     : QStringLiteral("No hay ninguna marca de lectura guardada; puede crearla con «Crear marca»."));
+        CmbObra->setFocus();
+        return;
+    }
+    MostrarPiezas(false);
+    SeleccionarObra(m->obra);
+    UnidadActual = m->unidad;
+    MostrarPiezas(true);
+    PonerEtiqueta();
+    MostrarUnidad();
+    // A selection that does not lie within the text leaves the unit shown from its top.
+    const int n = int(TxtUnidad->Texto().size());
+    if (m->inicio >= 0 && m->largo >= 0 && m->inicio + qint64(m->largo) <= n)
+        TxtUnidad->Seleccionar(m->inicio, m->largo);
+    CmbObra->setFocus();
+}
+
+void WorkReader::Avisar(const QString &texto)
+{
+    // Told in place of the window, without stopping it.
+    auto *aviso = new QMessageBox(QMessageBox::Information, QStringLiteral("Obras de Ortavel"), texto,
+                                  QMessageBox::Ok, this);
+    aviso->setObjectName(QStringLiteral("Aviso"));
+    aviso->setAttribute(Qt::WA_DeleteOnClose);
+    aviso->open();
 }
 
 // ---- The window -----------------------------------------------------------------------------

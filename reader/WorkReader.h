@@ -1,5 +1,6 @@
 #pragma once
 #include "reader/ConfiguracionLector.h"
+#include "shell/ModVar.h"
 
 #include <QWidget>
 #include <vector>
@@ -11,7 +12,6 @@ class ImagenBoton;
 class QComboBox;
 class QLabel;
 class QRadioButton;
-struct ModVar;
 
 // The one reader window: a collection of prose works read one unit at a time, with a work list,
 // previous and next unit, a label naming the unit, a title picture (and a corner picture) for the
@@ -37,6 +37,16 @@ public:
     // The label text for unit u.
     QString TextoEtiqueta(int u) const;
 
+    // The search across all works, one set per window.
+    struct EstadoBusqueda {
+        Bandera BusquedaNueva = Verdadero;  // the next press begins a new search
+        qint16 ObraInicial = 0, UnidadInicial = 1;  // where the reader was when it began
+        qint32 TotalEncontrados = 0;  // hits since it began (wide enough for any count)
+        qint16 ObraUltima = 0, UnidadUltima = 1;
+        qint32 PosUltima = 0;  // the latest hit, a text offset in its unit
+        qint32 PosActual = 0;  // the current hit in the unit shown; 0 on entering a unit
+    } Busqueda;
+
     // Controls, by their role in either window (their object names are each window's own).
     QComboBox *CmbObra;
     CajaLectura *TxtUnidad;
@@ -60,10 +70,22 @@ public:
     void ImgCopiarUnidad_Click();
     void ImgCopiarObra_Click();
     void CmdAyuda_Click();
+    void ImgBuscar_Click();
+    void TxtBuscar_Change();
+    void TxtBuscar_GotFocus();
+    void CmdActual_Click();
+    void CmdInicial_Click();
+    void ImgMarcador_Click();
+    void OptMarcar_Click();
+    void OptIrA_Click();
+
+    // The bookmark file of this window.
+    QString RutaMarca() const;
 
     static const QString TipCrearMarca;
     static const QString TipIrAMarca;
     static const QString TextoInicialBuscar;
+    static const QString TextoEscriba;
 
 protected:
     void paintEvent(QPaintEvent *) override;
@@ -76,8 +98,16 @@ private:
     void MostrarUnidad();
     void PonerEtiqueta();
     void MostrarPiezas(bool visibles);
+    void SeleccionarAcierto(int pos);
+    void AvanzarHasta(int unidad);
+    void FinBusqueda();
+    void Pedir();
+    void CrearMarca();
+    void IrAMarca();
+    void Avisar(const QString &texto);
 
     ModVar &mv_;
     ConfiguracionLector::Config cfg_;
     bool centrada_ = false;
+    bool seleccionarAlSoltar_ = false;
 };

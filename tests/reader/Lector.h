@@ -28,6 +28,16 @@ struct Estado {
         ModCelda::CargarCartas(mv);
     }
     QString ruta(const QString &nombre) const { return mv.RutaApp + nombre; }
+    // Every unit empty: a test then writes only the texts it speaks of.
+    void vaciar()
+    {
+        for (int l = 1; l <= 16; ++l)
+            for (int c = 1; c <= 10; ++c)
+                mv.TextoLeyenda(l, c).clear();
+        for (int k = 1; k <= 9; ++k)
+            for (int p = 1; p <= 4; ++p)
+                mv.TextoCarta(k, p).clear();
+    }
 };
 
 // Which window a data row speaks of.
