@@ -81,6 +81,14 @@ private slots:
         // Typing replaces the selected prompt.
         QTest::keyClicks(w->TxtBuscar, QStringLiteral("luna"));
         QCOMPARE(w->TxtBuscar->text(), QStringLiteral("luna"));
+        // A click that brings the focus back selects the whole text, ready to be typed over.
+        w->CmbObra->setFocus();
+        QTest::mouseClick(w->TxtBuscar, Qt::LeftButton, {}, QPoint(6, 6));
+        QTRY_VERIFY(w->TxtBuscar->hasFocus());
+        QCOMPARE(w->TxtBuscar->selectedText(), QStringLiteral("luna"));
+        // Once it has the focus, a click places the caret as usual.
+        QTest::mouseClick(w->TxtBuscar, Qt::LeftButton, {}, QPoint(6, 6));
+        QCOMPARE(w->TxtBuscar->selectedText(), QString());
     }
 
     void unaBusquedaRecorreLasObrasEnOrdenYTermina()
