@@ -249,6 +249,8 @@ void WorkReader::ConstruirControles()
 
     setTabOrder(CmbObra, TxtBuscar);
     setTabOrder(TxtBuscar, CmdAyuda);
+    // The window opens with the keyboard on the work list, where every action hands it back.
+    CmbObra->setFocus();
 }
 
 void WorkReader::Apilar()

@@ -111,6 +111,7 @@ private slots:
         QVERIFY(w);
         QCOMPARE(w->objectName(), nombre);
         QVERIFY(w->isVisible());
+        QCOMPARE(w->focusWidget(), static_cast<QWidget *>(w->CmbObra));
         // Not owned by the menu, so the menu can come in front of it.
         QVERIFY(!w->parent());
 
