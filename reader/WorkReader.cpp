@@ -606,9 +606,11 @@ void WorkReader::IrAMarca()
     const bool usable = m && m->obra >= 0 && m->obra < CmbObra->count() && m->unidad >= 1 &&
                         m->unidad <= CmbObra->itemData(m->obra).toInt();
     if (!usable) {
-        Avisar(datos ? QStringLiteral("La marca de lectura guardada está dañada y no lleva a ninguna parte; "
-                                      "puede crear otra con «Crear marca».")
-                     : QStringLiteral("No hay ninguna marca de lectura guardada; puede crearla con «Crear marca»."));
+        const QFileInfo archivo(RutaMarca());
+        Avisar(archivo.exists() || archivo.isSymLink()
+                   ? QStringLiteral("La marca de lectura guardada está dañada o no se puede leer, y no lleva a "
+                                    "ninguna parte; puede crear otra con «Crear marca».")
+                   : QStringLiteral("No hay ninguna marca de lectura guardada; puede crearla con «Crear marca»."));
         CmbObra->setFocus();
         return;
     }

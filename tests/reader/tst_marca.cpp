@@ -182,6 +182,7 @@ private slots:
         QTest::newRow("work too wide for its field")
             << (registro(3, 70000) + registro(2, 1) + registro(2, 0) + registro(3, 0)) << false;
         QTest::newRow("text of garbage") << QByteArray(40, 'x') << false;
+        QTest::newRow("a link to a good mark") << QByteArray("link") << false;
         // The place is good, the selection is not: the unit from its top.
         QTest::newRow("selection past the text") << marca(1, 2, 30000, 5) << true;
         QTest::newRow("negative length") << marca(1, 2, 10, -4) << true;
@@ -194,8 +195,13 @@ private slots:
         QFETCH(QByteArray, archivo);
         QFETCH(bool, vaALaUnidad);
         Estado e;
-        if (!archivo.isNull())
+        const bool enlace = archivo == "link";
+        if (enlace) {
+            escribir(e.ruta(QStringLiteral("buena.dat")), marca(1, 2, 0, 0));
+            QVERIFY(QFile::link(e.ruta(QStringLiteral("buena.dat")), e.ruta(QStringLiteral("MarLec.dat"))));
+        } else if (!archivo.isNull()) {
             escribir(e.ruta(QStringLiteral("MarLec.dat")), archivo);
+        }
         FrmLeyendas w(e.mv);
         w.show();
         QCOMPARE(w.OptIrA->isChecked(), !archivo.isNull());
@@ -215,7 +221,8 @@ private slots:
             QCOMPARE(w.ObraActual, qint16(2));
             QCOMPARE(w.UnidadActual, qint16(2));
             QCOMPARE(w.TxtCapLey()->InicioSeleccion(), 5);
-            QVERIFY(!texto.isEmpty());
+            QVERIFY(texto.startsWith(archivo.isNull() ? QStringLiteral("No hay ninguna marca")
+                                                      : QStringLiteral("La marca de lectura guardada está dañada")));
         }
         // Whatever came of it, the window is in step with itself.
         QVERIFY(w.UnidadActual >= 1 && w.UnidadActual <= w.NumUnidades);
@@ -229,7 +236,7 @@ private slots:
         w.ImgSiguiente_Click();
         QVERIFY(w.UnidadActual <= w.NumUnidades);
         // The damaged file is left for the user, not destroyed.
-        if (!archivo.isNull())
+        if (!archivo.isNull() && !enlace)
             QCOMPARE(leer(e.ruta(QStringLiteral("MarLec.dat"))), archivo);
     }
 
