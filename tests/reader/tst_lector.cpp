@@ -36,6 +36,11 @@ private slots:
             QVERIFY(!w->parent());
             QVERIFY(!w->CmbObra->isEditable());
             QVERIFY(w->TxtUnidad->isReadOnly());
+            // A search hit or a mark stays marked while the list has the focus.
+            const QPalette pal = w->TxtUnidad->palette();
+            QCOMPARE(pal.color(QPalette::Inactive, QPalette::Highlight), pal.color(QPalette::Active, QPalette::Highlight));
+            QCOMPARE(pal.color(QPalette::Inactive, QPalette::HighlightedText),
+                     pal.color(QPalette::Active, QPalette::HighlightedText));
             QCOMPARE(w->TxtBuscar->text(), QStringLiteral("Texto a buscar..."));
             QVERIFY(w->OptMarcar->isChecked() && !w->OptIrA->isChecked());
             QVERIFY(w->PicFinBus->isHidden());
