@@ -3,6 +3,7 @@
 #include "corpus/ModCelda.h"
 #include "corpus/ModLeyendas.h"
 #include "corpus/ModLeyendas2.h"
+#include "gallery/FrmNF.h"
 #include "poems/FrmNR.h"
 #include "poems/FrmRimas.h"
 #include "shell/Arranque.h"
@@ -11,6 +12,7 @@
 #include "shell/Cursores.h"
 #include "shell/ModVar.h"
 #include "shell/Twips.h"
+#include "shell/VentanaSeccion.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -92,6 +94,7 @@ FrmMain::FrmMain(ModVar &mv, const QString &carpetaPrograma, QWidget *padre)
 
 FrmNR *FrmMain::Navegador() const { return nr_; }
 FrmRimas *FrmMain::Visor() const { return rimas_; }
+FrmNF *FrmMain::Album() const { return nf_; }
 
 void FrmMain::Form_Load(const QString &carpetaPrograma)
 {
@@ -141,6 +144,8 @@ void FrmMain::Cmd_Click(int k)
     // The other sections open their windows as those windows join the program.
     if (k == Rimas)
         CmdRimas_Click();
+    else if (k == Fotos)
+        CmdFotos_Click();
 }
 
 void FrmMain::CmdRimas_Click()
@@ -160,6 +165,16 @@ void FrmMain::CmdRimas_Click()
         nr_->FijarVisor(rimas_);
     }
     rimas_->Mostrar();
+}
+
+void FrmMain::CmdFotos_Click()
+{
+    // The album minimises the menu while it is open and brings it back when it closes.
+    if (!nf_) {
+        nf_ = new FrmNF(mv_, this);
+        nf_->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    VentanaSeccion::Traer(nf_);
 }
 
 void FrmMain::paintEvent(QPaintEvent *)

@@ -4,6 +4,7 @@
 #include <array>
 
 class BotonGrafico;
+class FrmNF;
 class FrmNR;
 class FrmRimas;
 class QLabel;
@@ -26,6 +27,7 @@ public:
     int TituloActual() const { return tituloActual_; }
     FrmNR *Navegador() const;
     FrmRimas *Visor() const;
+    FrmNF *Album() const;
 
 protected:
     void paintEvent(QPaintEvent *) override;
@@ -39,6 +41,7 @@ private:
     void Cmd_MouseMove(int k);
     void Cmd_Click(int k);
     void CmdRimas_Click();
+    void CmdFotos_Click();
 
     ModVar &mv_;
     std::array<BotonGrafico *, NumSecciones> cmd_{};
@@ -47,4 +50,5 @@ private:
     bool centrada_ = false;
     QPointer<FrmNR> nr_;
     QPointer<FrmRimas> rimas_;
+    QPointer<FrmNF> nf_;
 };
