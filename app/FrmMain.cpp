@@ -3,6 +3,7 @@
 #include "corpus/ModCelda.h"
 #include "corpus/ModLeyendas.h"
 #include "corpus/ModLeyendas2.h"
+#include "gallery/FrmNF.h"
 #include "poems/FrmNR.h"
 #include "poems/FrmRimas.h"
 #include "reader/FrmCelda.h"
@@ -108,6 +109,7 @@ FrmNR *FrmMain::Navegador() const { return nr_; }
 FrmRimas *FrmMain::Visor() const { return rimas_; }
 FrmLeyendas *FrmMain::VentanaLeyendas() const { return leyendas_; }
 FrmCelda *FrmMain::VentanaCelda() const { return celda_; }
+FrmNF *FrmMain::Album() const { return nf_; }
 
 void FrmMain::Form_Load(const QString &carpetaPrograma)
 {
@@ -161,6 +163,8 @@ void FrmMain::Cmd_Click(int k)
         AbrirSeccion(leyendas_, mv_);
     else if (k == Celda)
         AbrirSeccion(celda_, mv_);
+    else if (k == Fotos)
+        CmdFotos_Click();
 }
 
 void FrmMain::CmdRimas_Click()
@@ -180,6 +184,16 @@ void FrmMain::CmdRimas_Click()
         nr_->FijarVisor(rimas_);
     }
     rimas_->Mostrar();
+}
+
+void FrmMain::CmdFotos_Click()
+{
+    // The album minimises the menu while it is open and brings it back when it closes.
+    if (!nf_) {
+        nf_ = new FrmNF(mv_, this);
+        nf_->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    VentanaSeccion::Traer(nf_);
 }
 
 void FrmMain::paintEvent(QPaintEvent *)

@@ -6,6 +6,7 @@
 class BotonGrafico;
 class FrmCelda;
 class FrmLeyendas;
+class FrmNF;
 class FrmNR;
 class FrmRimas;
 class QLabel;
@@ -30,6 +31,7 @@ public:
     FrmRimas *Visor() const;
     FrmLeyendas *VentanaLeyendas() const;
     FrmCelda *VentanaCelda() const;
+    FrmNF *Album() const;
 
 protected:
     void paintEvent(QPaintEvent *) override;
@@ -43,6 +45,7 @@ private:
     void Cmd_MouseMove(int k);
     void Cmd_Click(int k);
     void CmdRimas_Click();
+    void CmdFotos_Click();
 
     ModVar &mv_;
     std::array<BotonGrafico *, NumSecciones> cmd_{};
@@ -53,4 +56,5 @@ private:
     QPointer<FrmRimas> rimas_;
     QPointer<FrmLeyendas> leyendas_;
     QPointer<FrmCelda> celda_;
+    QPointer<FrmNF> nf_;
 };
