@@ -20,6 +20,7 @@ public:
     static constexpr int NumSecciones = 6;
 
     FrmMain(ModVar &mv, const QString &carpetaPrograma, QWidget *padre = nullptr);
+    ~FrmMain() override;
 
     BotonGrafico *Cmd(int k) const { return cmd_[k]; }
     QLabel *ImgTitulo(int k) const { return imgTitulo_[k]; }
@@ -28,6 +29,7 @@ public:
     FrmRimas *Visor() const;
 
 protected:
+    bool event(QEvent *e) override;
     void paintEvent(QPaintEvent *) override;
     void showEvent(QShowEvent *e) override;
     void closeEvent(QCloseEvent *e) override;

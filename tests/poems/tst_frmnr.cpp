@@ -189,6 +189,19 @@ private slots:
         }
     }
 
+    void cerrarLaPaginaCierraElParPorElNavegador()
+    {
+        // A window manager's close reaches the page, which has no close box of its own.
+        Ventanas v;
+        v.teclear(QStringLiteral("33"));
+        v.nr()->ImgAnhadir_Click();
+        QPointer<FrmNR> nr = v.nr();
+        QPointer<FrmRimas> visor = v.visor();
+        QVERIFY(visor->close());
+        QTRY_VERIFY(visor.isNull() && nr.isNull());
+        QCOMPARE(v.archivo(), QByteArray("33") + QByteArray("95").repeated(9));
+    }
+
     void cerrarElNavegadorCierraLaPagina()
     {
         Ventanas v;
