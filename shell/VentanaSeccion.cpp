@@ -2,26 +2,19 @@
 #include "platform/VentanaX11.h"
 
 #include <QEvent>
-#include <QPointer>
 #include <QWidget>
 
 namespace VentanaSeccion {
 namespace {
-// Qt sets the owner hint each time the window is mapped, right after the show event; the hint
-// is taken away once the show is done.
-class SinPropietario : public QObject {
+// The task-bar hint must be on the window before it is mapped; the show event comes just before.
+class FueraDeLaBarra : public QObject {
 public:
-    explicit SinPropietario(QWidget *ventana) : QObject(ventana) { ventana->installEventFilter(this); }
+    explicit FueraDeLaBarra(QWidget *ventana) : QObject(ventana) { ventana->installEventFilter(this); }
 
     bool eventFilter(QObject *o, QEvent *e) override
     {
-        if (e->type() == QEvent::Show) {
-            QPointer<QWidget> ventana = static_cast<QWidget *>(o);
-            QMetaObject::invokeMethod(this, [ventana] {
-                if (ventana)
-                    VentanaX11::SinPropietario(ventana);
-            }, Qt::QueuedConnection);
-        }
+        if (e->type() == QEvent::Show)
+            VentanaX11::FueraDeLaBarra(static_cast<QWidget *>(o));
         return false;
     }
 };
@@ -29,18 +22,22 @@ public:
 
 void Preparar(QWidget *ventana, Tipo tipo)
 {
+    // An ordinary window, not Qt::Tool: on X11 a tool window is a "utility" window of the
+    // program's window group, made the transient of the program's hidden leader window, and
+    // window managers keep such windows above the program's others (openbox above the whole
+    // group), so the menu could never come in front. Only the task-bar entry is taken away.
     const Qt::WindowFlags banderas =
         tipo == Tipo::Herramienta
-            ? Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
-            : Qt::Tool | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus;
+            ? Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
+            : Qt::Window | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus;
     if (ventana->parentWidget())
         ventana->setParent(nullptr, banderas);
     else
         ventana->setWindowFlags(banderas);
     ventana->setAttribute(Qt::WA_DeleteOnClose);
     ventana->setAttribute(Qt::WA_ShowWithoutActivating, tipo == Tipo::SinBorde);
-    if (!ventana->findChild<SinPropietario *>(QString(), Qt::FindDirectChildrenOnly))
-        new SinPropietario(ventana);
+    if (!ventana->findChild<FueraDeLaBarra *>(QString(), Qt::FindDirectChildrenOnly))
+        new FueraDeLaBarra(ventana);
 }
 
 void Traer(QWidget *ventana)

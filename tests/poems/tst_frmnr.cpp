@@ -23,7 +23,13 @@ private slots:
         FrmNR *nr = v.nr();
         QCOMPARE(nr->windowTitle(), QStringLiteral("   Ortavel «RIMAS»"));
         QCOMPARE(nr->size(), QSize(150, 206));
-        QVERIFY(nr->windowFlags() & Qt::Tool);
+        // A window of its own beside the menu, not the menu's child, with a close box only.
+        QVERIFY(nr->isWindow());
+        QCOMPARE(nr->parentWidget(), nullptr);
+        QCOMPARE(nr->windowType(), Qt::Window);
+        QVERIFY(nr->windowFlags() & Qt::WindowCloseButtonHint);
+        QVERIFY(!(nr->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
+        QVERIFY(nr->testAttribute(Qt::WA_DeleteOnClose));
         QCOMPARE(nr->LblTitulo->text(), QStringLiteral("Favoritas: 0 de 10"));
         QCOMPARE(nr->TxtNRima->text(), QStringLiteral("00"));
         QCOMPARE(nr->TxtBuscar->text(), QStringLiteral("Texto a buscar."));

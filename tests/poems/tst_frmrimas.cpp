@@ -15,7 +15,10 @@ private slots:
         Ventanas v;
         QCOMPARE(v.visor()->size(), QSize(421, 584));
         QVERIFY(v.visor()->windowFlags() & Qt::FramelessWindowHint);
-        QVERIFY(v.visor()->windowFlags() & Qt::Tool);
+        QCOMPARE(v.visor()->parentWidget(), nullptr);
+        QCOMPARE(v.visor()->windowType(), Qt::Window);
+        QVERIFY(v.visor()->windowFlags() & Qt::WindowDoesNotAcceptFocus);
+        QVERIFY(v.visor()->testAttribute(Qt::WA_ShowWithoutActivating));
         QCOMPARE(v.visor()->PicFondo()->size(), QSize(421, 584));
         QCOMPARE(v.visor()->cursor().shape(), Qt::BitmapCursor);
         QCOMPARE(v.visor()->TxtRima(4)->geometry(), QRect(72, 240, 297, 97));
