@@ -19,6 +19,7 @@
 #include <QDateTime>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QPainter>
 #include <QRandomGenerator>
 
@@ -192,9 +193,21 @@ void FrmNR::Avisar(const QString &motivo)
                                   QStringLiteral("Las favoritas no se pueden guardar."), QMessageBox::Ok);
     aviso->setObjectName(QStringLiteral("AvisoFavoritas"));
     aviso->setInformativeText(motivo + QStringLiteral(" La lista se conserva mientras el programa siga abierto."));
+    aviso->button(QMessageBox::Ok)->setText(QStringLiteral("Aceptar"));
     aviso->setWindowModality(Qt::NonModal);
     aviso->setAttribute(Qt::WA_DeleteOnClose);
-    aviso->show();
+    // Shown once the step at hand is over (the page may be about to come to the front), under
+    // the navigator, where it covers no poem.
+    QPointer<FrmNR> nr = this;
+    QMetaObject::invokeMethod(aviso, [aviso, nr] {
+        if (nr && nr->isVisible()) {
+            aviso->adjustSize();
+            // Its own title bar comes above the place asked for.
+            aviso->move(nr->frameGeometry().bottomLeft() + QPoint(0, 40));
+        }
+        aviso->show();
+        aviso->raise();
+    }, Qt::QueuedConnection);
 }
 
 void FrmNR::closeEvent(QCloseEvent *e)

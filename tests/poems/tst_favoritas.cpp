@@ -128,6 +128,7 @@ private slots:
         v.nr()->ImgBorrar_Click();
         v.nr()->ImgBorrar_Click();
         QCOMPARE(v.archivo(), lista({}));
+        QTest::qWait(50);
         QVERIFY(avisos().isEmpty());
     }
 
@@ -141,9 +142,10 @@ private slots:
             v.nr()->close();
         }
         QCOMPARE(v.archivo(), lista({}));
-        QCOMPARE(avisos().size(), 1);
+        QTRY_COMPARE(avisos().size(), 1);
         QCOMPARE(avisos().first()->text(), QStringLiteral("Las favoritas no se pueden guardar."));
         QVERIFY(avisos().first()->informativeText().contains(QStringLiteral("«LstFav2.dat»")));
+        QCOMPARE(avisos().first()->button(QMessageBox::Ok)->text(), QStringLiteral("Aceptar"));
         QTRY_VERIFY(v.nr() == nullptr);
 
         // Opened again in the same run, the navigator keeps what the file could not take.
@@ -153,6 +155,7 @@ private slots:
         // The disk has room again: the next change writes the whole list.
         anadir(v, "47");
         QCOMPARE(v.archivo(), lista({12, 3, 47}));
+        QTest::qWait(50);
         QCOMPARE(avisos().size(), 1);
     }
 
@@ -172,10 +175,11 @@ private slots:
         menu.show();
         menu.Cmd(FrmMain::Rimas)->click();
         QCOMPARE(menu.Navegador()->NumFavoritas(), 0);
-        QCOMPARE(avisos().size(), 1);
+        QTRY_COMPARE(avisos().size(), 1);
         QVERIFY(avisos().first()->informativeText().contains(QStringLiteral("enlace simbólico")));
         menu.Navegador()->ImgAnhadir_Click();
         menu.Navegador()->close();
+        QTest::qWait(50);
         QCOMPARE(avisos().size(), 1);
         QFile f(ajeno);
         QVERIFY(f.open(QIODevice::ReadOnly));
