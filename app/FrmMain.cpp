@@ -105,6 +105,13 @@ FrmMain::FrmMain(ModVar &mv, const QString &carpetaPrograma, QWidget *padre)
     cmd_[Rimas]->setFocus();
 }
 
+FrmMain::~FrmMain()
+{
+    // The section windows have no parent to take them along.
+    delete rimas_;
+    delete nr_;
+}
+
 FrmNR *FrmMain::Navegador() const { return nr_; }
 FrmRimas *FrmMain::Visor() const { return rimas_; }
 FrmLeyendas *FrmMain::VentanaLeyendas() const { return leyendas_; }
@@ -150,6 +157,12 @@ void FrmMain::Cmd_GotFocus(int k)
 
 void FrmMain::Cmd_MouseMove(int k)
 {
+    // The pointer moves the focus within the menu the user works in. Over the menu while another
+    // window is active it changes nothing: neither the focus nor the title, which would otherwise
+    // jump to the last button passed over once the menu is activated, and the menu is not
+    // activated either, which would pull it in front of a poem being read.
+    if (!isActiveWindow())
+        return;
     if (!cmd_[k]->hasFocus())
         cmd_[k]->setFocus(Qt::MouseFocusReason);
 }
@@ -169,17 +182,13 @@ void FrmMain::Cmd_Click(int k)
 
 void FrmMain::CmdRimas_Click()
 {
-    // The navigator first, then the page; open ones only come to the front.
-    if (!nr_) {
-        nr_ = new FrmNR(mv_, this);
-        nr_->setAttribute(Qt::WA_DeleteOnClose);
-    }
-    nr_->show();
-    nr_->raise();
-    nr_->activateWindow();
+    // The navigator first, then the page; open ones only come to the front, restored if they
+    // were minimised.
+    if (!nr_)
+        nr_ = new FrmNR(mv_);
+    VentanaSeccion::Traer(nr_);
     if (!rimas_) {
-        rimas_ = new FrmRimas(mv_, this);
-        rimas_->setAttribute(Qt::WA_DeleteOnClose);
+        rimas_ = new FrmRimas(mv_);
         rimas_->FijarNavegador(nr_);
         nr_->FijarVisor(rimas_);
     }
@@ -211,12 +220,22 @@ void FrmMain::showEvent(QShowEvent *e)
     QWidget::showEvent(e);
 }
 
+bool FrmMain::event(QEvent *e)
+{
+    // Activated by a click, Alt+Tab or the task bar, the menu comes in front of the sections,
+    // also under a window manager that would only give it the focus.
+    if (e->type() == QEvent::WindowActivate)
+        raise();
+    return QWidget::event(e);
+}
+
 void FrmMain::closeEvent(QCloseEvent *e)
 {
     // Closing the menu ends the program at once: the other windows vanish with it. The
-    // favourites changed meanwhile are kept all the same.
+    // favourites changed meanwhile are kept all the same (nothing is said if that fails: the
+    // program is ending).
     if (nr_)
-        nr_->GuardarFavoritas();
+        nr_->GuardarFavoritas(false);
     for (QWidget *w : QApplication::topLevelWidgets())
         if (w != this && w->isVisible())
             w->hide();

@@ -23,6 +23,7 @@ public:
     static constexpr int NumSecciones = 6;
 
     FrmMain(ModVar &mv, const QString &carpetaPrograma, QWidget *padre = nullptr);
+    ~FrmMain() override;
 
     BotonGrafico *Cmd(int k) const { return cmd_[k]; }
     QLabel *ImgTitulo(int k) const { return imgTitulo_[k]; }
@@ -34,6 +35,7 @@ public:
     FrmNF *Album() const;
 
 protected:
+    bool event(QEvent *e) override;
     void paintEvent(QPaintEvent *) override;
     void showEvent(QShowEvent *e) override;
     void closeEvent(QCloseEvent *e) override;

@@ -1,5 +1,6 @@
 #include "assets/Arte.h"
 #include "platform/Fuentes.h"
+#include "platform/Senales.h"
 #include "app/FrmMain.h"
 #include "shell/ModVar.h"
 
@@ -15,6 +16,8 @@ int main(int argc, char *argv[])
 
     ModVar mv;
     FrmMain menu(mv, QCoreApplication::applicationDirPath());
+    // Ended from outside, the program leaves as if the menu were closed, keeping the favourites.
+    Senales::AlTerminar(&menu, [&menu] { menu.close(); });
     menu.show();
     return app.exec();
 }

@@ -5,8 +5,11 @@
 
 namespace BusquedaRimas {
 
-QString Preparar(const QString &texto)
+QString Preparar(const QString &tecleado)
 {
+    // The poems are stored composed; a text typed or pasted with its accents apart (a letter,
+    // then a combining mark) is composed the same way first.
+    const QString texto = tecleado.normalized(QString::NormalizationForm_C);
     int i = 0;
     while (i < texto.size() && texto.at(i) == QLatin1Char(' '))
         ++i;

@@ -3,6 +3,7 @@
 #include "shell/Twips.h"
 
 #include <QScrollBar>
+#include <QWheelEvent>
 #include <QTextBlock>
 #include <QTextLayout>
 
@@ -62,7 +63,41 @@ CajaRima::CajaRima(QWidget *padre, int rima, const QString &texto)
         fondo.setColor(QPalette::Window, Fondo);
         setPalette(fondo);
     }
+
     hide();
+}
+
+// The box has no scroll bars and is paged by the page arrows alone: whatever else would move its
+// view (the wheel, PageDown, Ctrl+End, the arrow keys, a selection dragged past its edge, each
+// handled by the text box's own code) finds it put back before anything is drawn, so the page
+// counter always tells what the reader sees.
+void CajaRima::wheelEvent(QWheelEvent *e)
+{
+    e->accept();  // turns nothing, and goes no further
+}
+
+bool CajaRima::event(QEvent *e)
+{
+    const bool r = QPlainTextEdit::event(e);
+    Sujetar();
+    return r;
+}
+
+bool CajaRima::viewportEvent(QEvent *e)
+{
+    const bool r = QPlainTextEdit::viewportEvent(e);
+    Sujetar();
+    return r;
+}
+
+void CajaRima::Sujetar()
+{
+    if (desplazando_)
+        return;
+    if (verticalScrollBar()->value() != vista_)
+        verticalScrollBar()->setValue(vista_);
+    if (horizontalScrollBar()->value() != 0)
+        horizontalScrollBar()->setValue(0);
 }
 
 void CajaRima::ColocarCursor(int offset)
@@ -75,8 +110,11 @@ void CajaRima::Seleccionar(int offset, int largo)
     QTextCursor c(document());
     c.setPosition(mapa_.aDocumento(offset));
     c.setPosition(mapa_.aDocumento(offset + largo), QTextCursor::KeepAnchor);
+    desplazando_ = true;
     setTextCursor(c);
     ensureCursorVisible();
+    desplazando_ = false;
+    vista_ = verticalScrollBar()->value();
 }
 
 int CajaRima::InicioSeleccion() const

@@ -4,7 +4,8 @@
 #include <QPlainTextEdit>
 
 // The read-only box that holds one poem on the page. Positions are text offsets with CR and LF
-// counted one each, as the poems' page offsets and the search use them.
+// counted one each, as the poems' page offsets and the search use them. Its view moves only
+// when the program places the caret or a selection.
 class CajaRima : public QPlainTextEdit {
     Q_OBJECT
 public:
@@ -32,8 +33,18 @@ public:
     static QFont Fuente();
     static const QColor Fondo;
 
+protected:
+    bool event(QEvent *e) override;
+    bool viewportEvent(QEvent *e) override;
+    void wheelEvent(QWheelEvent *e) override;
+
 private:
+    void Sujetar();
+
     int rima_;
     QString texto_;
     MapaPosiciones mapa_;
+    // The view the box's own placing left; nothing else moves it.
+    int vista_ = 0;
+    bool desplazando_ = false;
 };

@@ -5,6 +5,7 @@
 #include "poems/FrmRimas.h"
 #include "poems/ListaFavoritas.h"
 #include "poems/Rimas.h"
+#include "shell/ArchivoDatos.h"
 #include "shell/BotonGrafico.h"
 #include "shell/CajaTexto.h"
 #include "shell/CentrarForm.h"
@@ -12,10 +13,13 @@
 #include "shell/ImagenBoton.h"
 #include "shell/ModVar.h"
 #include "shell/Twips.h"
+#include "shell/VentanaSeccion.h"
 
 #include <QCloseEvent>
 #include <QDateTime>
 #include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QPainter>
 #include <QRandomGenerator>
 
@@ -43,10 +47,9 @@ QPalette blanca(QPalette pal)
 }
 }
 
-FrmNR::FrmNR(ModVar &mv, QWidget *padre)
-    : QWidget(padre, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      mv_(mv)
+FrmNR::FrmNR(ModVar &mv) : mv_(mv)
 {
+    VentanaSeccion::Preparar(this, VentanaSeccion::Tipo::Herramienta);
     setWindowTitle(QStringLiteral("   Ortavel «RIMAS»"));
     setFixedSize(Twips::tamano(2250, 3090));
     move(Twips::punto(240, 690));
@@ -139,27 +142,79 @@ void FrmNR::Form_Load()
 
 void FrmNR::CargarFavoritas()
 {
-    numFavoritas_ = ListaFavoritas::Cargar(mv_);
+    if (mv_.FavoritasSinGuardar) {
+        // The file lacks what was kept earlier in this run: the list in memory is the true one.
+        numFavoritas_ = 0;
+        for (int i = 1; i <= 10; ++i)
+            numFavoritas_ += mv_.Favoritas(i) != RimaVacia ? 1 : 0;
+    } else {
+        numFavoritas_ = ListaFavoritas::Cargar(mv_);
+        const QString motivo = ArchivoDatos::Impedimento(ListaFavoritas::Ruta(mv_));
+        if (!motivo.isEmpty())
+            Avisar(motivo);
+    }
     ImgFavoritas->setEnabled(numFavoritas_ != 0);
     ColocarTitulo(QStringLiteral("Favoritas: %1 de 10").arg(numFavoritas_));
     if (numFavoritas_ == 10)
         ImgAnhadir->setEnabled(false);
 }
 
-void FrmNR::GuardarFavoritas()
+bool FrmNR::GuardarFavoritas(bool avisar)
 {
-    // Once per window: the program's end and the window's own closing may both ask.
-    if (guardada_)
+    QString error;
+    if (ListaFavoritas::Guardar(mv_, &error)) {
+        mv_.FavoritasSinGuardar = Falso;
+        return true;
+    }
+    mv_.FavoritasSinGuardar = Verdadero;
+    if (avisar)
+        Avisar(error);
+    return false;
+}
+
+void FrmNR::GuardarCambio()
+{
+    // Kept at once, so that a program ending any other way than through this window (a signal,
+    // a lost display, a crash) keeps it too. The file loop counts with IndiceFav, which is also
+    // the favourites cursor: the cursor stays where it was.
+    const qint16 cursor = mv_.IndiceFav;
+    GuardarFavoritas();
+    mv_.IndiceFav = cursor;
+}
+
+void FrmNR::Avisar(const QString &motivo)
+{
+    // Once in a run: the list goes on in memory, and every later save would only say it again.
+    if (mv_.AvisoFavoritasDado)
         return;
-    guardada_ = true;
-    ListaFavoritas::Guardar(mv_);
+    mv_.AvisoFavoritasDado = Verdadero;
+    // Its own window, not the navigator's child, so that it outlives a navigator being closed.
+    auto *aviso = new QMessageBox(QMessageBox::Warning, QStringLiteral("Obras de Ortavel"),
+                                  QStringLiteral("Las favoritas no se pueden guardar."), QMessageBox::Ok);
+    aviso->setObjectName(QStringLiteral("AvisoFavoritas"));
+    aviso->setInformativeText(motivo + QStringLiteral(" La lista se conserva mientras el programa siga abierto."));
+    aviso->button(QMessageBox::Ok)->setText(QStringLiteral("Aceptar"));
+    aviso->setWindowModality(Qt::NonModal);
+    aviso->setAttribute(Qt::WA_DeleteOnClose);
+    // Shown once the step at hand is over (the page may be about to come to the front), under
+    // the navigator, where it covers no poem.
+    QPointer<FrmNR> nr = this;
+    QMetaObject::invokeMethod(aviso, [aviso, nr] {
+        if (nr && nr->isVisible()) {
+            aviso->adjustSize();
+            // Its own title bar comes above the place asked for.
+            aviso->move(nr->frameGeometry().bottomLeft() + QPoint(0, 40));
+        }
+        aviso->show();
+        aviso->raise();
+    }, Qt::QueuedConnection);
 }
 
 void FrmNR::closeEvent(QCloseEvent *e)
 {
     GuardarFavoritas();
     if (visor_)
-        visor_->close();
+        visor_->CerrarConNavegador();
     e->accept();
 }
 
@@ -172,9 +227,7 @@ bool FrmNR::event(QEvent *e)
 
 void FrmNR::Activar()
 {
-    show();
-    raise();
-    activateWindow();
+    VentanaSeccion::Traer(this);
     Form_Activate();
 }
 
@@ -382,6 +435,7 @@ void FrmNR::ImgAnhadir_Click()
             mv_.Favoritas(mv_.IndiceFav) = mv_.RimaActual;
             break;
         }
+    GuardarCambio();
 }
 
 void FrmNR::ActivarModo(bool activo)
@@ -416,6 +470,7 @@ void FrmNR::ImgBorrar_Click()
     --numFavoritas_;
     mv_.Favoritas(mv_.IndiceFav) = RimaVacia;
     if (numFavoritas_ == 0) {
+        GuardarCambio();
         ImgFavoritas_Click();  // the mode goes off, the poem stays
         ImgFavoritas->setEnabled(false);
         return;
@@ -426,6 +481,7 @@ void FrmNR::ImgBorrar_Click()
             mv_.Favoritas(j) = mv_.Favoritas(j + 1);
             mv_.Favoritas(j + 1) = RimaVacia;
         }
+    GuardarCambio();
     --mv_.IndiceFav;
     if (mv_.IndiceFav == 0)
         mv_.IndiceFav = 1;

@@ -16,15 +16,17 @@ struct ModVar;
 class FrmNR : public QWidget {
     Q_OBJECT
 public:
-    FrmNR(ModVar &mv, QWidget *padre = nullptr);
+    explicit FrmNR(ModVar &mv);
 
     void FijarVisor(FrmRimas *visor) { visor_ = visor; }
 
     // The window becomes the active one again: the page hands the activation back this way.
     void Activar();
 
-    // Writes the favourites; the program calls this when it ends with the window open.
-    void GuardarFavoritas();
+    // Writes the favourites; the window does so after every change and when it closes, the
+    // program when it ends with the window open (without a word to the user then). A failure
+    // keeps the list in memory for the rest of the run and is told once.
+    bool GuardarFavoritas(bool avisar = true);
 
     bool ModoFavoritas() const;
     int NumFavoritas() const { return numFavoritas_; }
@@ -69,9 +71,10 @@ private:
     void Estado(const QString &texto, const QString &salvoSiEmpieza);
     void ColocarTitulo(const QString &texto);
     void ActivarModo(bool activo);
+    void GuardarCambio();
+    void Avisar(const QString &motivo);
 
     ModVar &mv_;
     QPointer<FrmRimas> visor_;
     int numFavoritas_ = 0;
-    bool guardada_ = false;
 };

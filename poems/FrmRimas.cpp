@@ -9,8 +9,10 @@
 #include "shell/ModVar.h"
 #include "shell/PanelImagen.h"
 #include "shell/Twips.h"
+#include "shell/VentanaSeccion.h"
 
 #include <QClipboard>
+#include <QCloseEvent>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMouseEvent>
@@ -32,10 +34,9 @@ int aPixeles(qint64 twips)
 }
 }
 
-FrmRimas::FrmRimas(ModVar &mv, QWidget *padre)
-    : QWidget(padre, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus), mv_(mv)
+FrmRimas::FrmRimas(ModVar &mv) : mv_(mv)
 {
-    setAttribute(Qt::WA_ShowWithoutActivating);
+    VentanaSeccion::Preparar(this, VentanaSeccion::Tipo::SinBorde);
     setFixedSize(Twips::tamano(6315, 8760));
     setCursor(Cursores::Mover());
 
@@ -86,9 +87,7 @@ void FrmRimas::ColocarEtiqueta(const QString &titulo)
 
 void FrmRimas::Mostrar()
 {
-    if (!isVisible())
-        show();
-    raise();
+    VentanaSeccion::Traer(this);
     Form_Activate();
     Form_Deactivate();
 }
@@ -194,6 +193,24 @@ void FrmRimas::MostrarPagina()
         caja->ColocarCursor(int(caja->Texto().size()));
     else if (mv_.PaginaActual >= 2)
         caja->ColocarCursor(Rimas::Desplazamiento(k, mv_.PaginaActual));
+}
+
+void FrmRimas::CerrarConNavegador()
+{
+    cierrePedido_ = true;
+    close();
+}
+
+void FrmRimas::closeEvent(QCloseEvent *e)
+{
+    // The page has no close box, yet the window manager can still close it: then the pair closes
+    // through the navigator, which keeps the favourites first. (Its own request to close this
+    // page finds it closing already.)
+    if (!cierrePedido_ && navegador_) {
+        cierrePedido_ = true;
+        navegador_->close();
+    }
+    e->accept();
 }
 
 void FrmRimas::showEvent(QShowEvent *e)

@@ -18,7 +18,7 @@ struct ModVar;
 class FrmRimas : public QWidget {
     Q_OBJECT
 public:
-    explicit FrmRimas(ModVar &mv, QWidget *padre = nullptr);
+    explicit FrmRimas(ModVar &mv);
 
     // Who gets the activation back at the end of every activation.
     void FijarNavegador(FrmNR *navegador) { navegador_ = navegador; }
@@ -26,6 +26,10 @@ public:
     // Shows the page (without taking the activation from the user's window) and runs its
     // activation steps.
     void Mostrar();
+
+    // Closes the page as part of closing its navigator. Any other close of the page closes the
+    // navigator, and so the pair.
+    void CerrarConNavegador();
 
     CajaRima *TxtRima(int k) const { return txtRima_[std::size_t(k)]; }
     QLabel *LblNumRima() const { return lblNumRima_; }
@@ -40,6 +44,7 @@ public:
 
 protected:
     void showEvent(QShowEvent *e) override;
+    void closeEvent(QCloseEvent *e) override;
     void mousePressEvent(QMouseEvent *e) override;
     void mouseMoveEvent(QMouseEvent *e) override;
     void mouseReleaseEvent(QMouseEvent *e) override;
@@ -57,6 +62,7 @@ private:
     std::array<CajaRima *, 95> txtRima_{};
     QPointer<FrmNR> navegador_;
     bool centrada_ = false;
+    bool cierrePedido_ = false;
 
     // Dragging, in twips; wide enough for any screen.
     bool arrastrando_ = false;

@@ -1,10 +1,8 @@
 #include "poems/ListaFavoritas.h"
 #include "poems/Rimas.h"
+#include "shell/ArchivoDatos.h"
 #include "shell/Arranque.h"
 #include "shell/ModVar.h"
-
-#include <QFile>
-#include <QSaveFile>
 
 #include <algorithm>
 
@@ -29,10 +27,7 @@ qint16 valorDe(const QString &registro)
 
 int Cargar(ModVar &mv)
 {
-    QByteArray datos;
-    QFile f(mv.RutaApp + Arranque::ArchivoFavoritas);
-    if (f.open(QIODevice::ReadOnly))
-        datos = f.read(Registros10 * LargoRegistro);
+    const QByteArray datos = ArchivoDatos::Leer(Ruta(mv)).value_or(QByteArray()).left(Registros10 * LargoRegistro);
 
     int n = 0;
     for (mv.IndiceFav = 1; mv.IndiceFav <= Registros10; ++mv.IndiceFav) {
@@ -61,13 +56,13 @@ QByteArray Registros(ModVar &mv)
     return registros;
 }
 
-bool Guardar(ModVar &mv)
+bool Guardar(ModVar &mv, QString *error)
 {
-    const QByteArray registros = Registros(mv);
-    QSaveFile f(mv.RutaApp + Arranque::ArchivoFavoritas);
-    if (!f.open(QIODevice::WriteOnly))
-        return false;
-    f.write(registros);
-    return f.commit();
+    return ArchivoDatos::Escribir(Ruta(mv), Registros(mv), error);
+}
+
+QString Ruta(const ModVar &mv)
+{
+    return mv.RutaApp + Arranque::ArchivoFavoritas;
 }
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include <QByteArray>
+#include <QString>
 
 struct ModVar;
 
@@ -9,12 +10,15 @@ namespace ListaFavoritas {
 // Reads the file into Favoritas(1..10), record by record with IndiceFav and BufFav, and returns
 // the number of favourites. Whatever the file holds, the list that comes out is valid: the
 // readable poems 0..94 in their order, each once, then the empty slots. A missing or unreadable
-// file gives an empty list.
+// file, or anything but a regular file in its place, gives an empty list.
 int Cargar(ModVar &mv);
 
-// Writes the ten slots whole through a temporary file, so a failure leaves the old list or the
-// new one. Returns false when the file could not be written.
-bool Guardar(ModVar &mv);
+// Replaces the file with the ten slots at once, so a failure leaves the old list whole. Returns
+// false when the file could not be written, with the reason in `error` for the user.
+bool Guardar(ModVar &mv, QString *error = nullptr);
+
+// RutaApp + "LstFav2.dat".
+QString Ruta(const ModVar &mv);
 
 // The ten records as the file holds them.
 QByteArray Registros(ModVar &mv);

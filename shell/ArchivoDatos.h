@@ -7,8 +7,8 @@
 // bookmarks): only a regular file is read or written, never a symbolic link, a folder or a
 // device in its place; a write replaces the whole file at once or leaves the old one whole.
 namespace ArchivoDatos {
-// The bytes of a data file; std::nullopt when the entry is missing, not a regular file (a link,
-// a folder...) or cannot be read.
+// The bytes of a data file; std::nullopt when the entry is missing or not a regular file (a
+// link, a folder...) or cannot be read.
 std::optional<QByteArray> Leer(const QString &ruta);
 
 // Replaces the whole file atomically: refuses anything but a regular file or a missing entry
@@ -16,4 +16,8 @@ std::optional<QByteArray> Leer(const QString &ruta);
 // old file stays whole, keeps the replaced file's permissions. On failure returns false and, if
 // `error` is given, a short Spanish sentence for the user.
 bool Escribir(const QString &ruta, const QByteArray &datos, QString *error = nullptr);
+
+// Why the entry cannot serve as a data file, as a short Spanish sentence; empty when it can
+// (a regular file, or nothing yet by that name).
+QString Impedimento(const QString &ruta);
 }

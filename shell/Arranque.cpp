@@ -1,10 +1,10 @@
 #include "shell/Arranque.h"
+#include "shell/ArchivoDatos.h"
 #include "shell/ModVar.h"
 
 #include <QByteArray>
 #include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace Arranque {
 
@@ -31,18 +31,18 @@ void FijarCarpetaPrograma(ModVar &mv, const QString &carpeta)
 bool AsegurarFavoritas(ModVar &mv)
 {
     const QString ruta = mv.RutaApp + ArchivoFavoritas;
+    // A link, a folder or anything else in the file's place is left alone: nothing is created
+    // through it, here or elsewhere.
+    if (!ArchivoDatos::Impedimento(ruta).isEmpty())
+        return false;
     if (QFileInfo(ruta).isFile())
         return true;
-    // Written whole through a temporary file, so an interrupted start never leaves a torn list.
-    QSaveFile archivo(ruta);
-    if (!archivo.open(QIODevice::WriteOnly))
-        return false;
     mv.BufFav = QStringLiteral("95");
     QByteArray registros;
     for (mv.IndiceFav = 1; mv.IndiceFav <= 10; ++mv.IndiceFav)
         registros += mv.BufFav.texto().toLatin1();
-    archivo.write(registros);
-    return archivo.commit();
+    // Written whole, so an interrupted start never leaves a torn list.
+    return ArchivoDatos::Escribir(ruta, registros);
 }
 
 }

@@ -15,8 +15,8 @@ QString CalcularRutaApp(const QString &carpeta);
 void FijarCarpetaPrograma(ModVar &mv, const QString &carpeta);
 
 // Creates RutaApp + "LstFav2.dat" with ten empty slots when no such file exists; an existing
-// file is left untouched. Returns false when the file was needed but could not be written
-// (a read-only folder, say): the program goes on without it.
+// file is left untouched, and so is an entry that is not a regular file (a link, a folder).
+// Returns false when there is no usable file afterwards: the program goes on without it.
 bool AsegurarFavoritas(ModVar &mv);
 
 inline const QString ArchivoFavoritas = QStringLiteral("LstFav2.dat");

@@ -2,6 +2,7 @@
 #include "shell/Biseles.h"
 #include "shell/Twips.h"
 
+#include <QKeyEvent>
 #include <QPainter>
 
 BotonGrafico::BotonGrafico(QWidget *padre, int izquierdaTw, int arribaTw, int anchoTw, int altoTw)
@@ -63,4 +64,17 @@ void BotonGrafico::focusInEvent(QFocusEvent *e)
 {
     QPushButton::focusInEvent(e);
     emit GotFocus();
+}
+
+void BotonGrafico::keyPressEvent(QKeyEvent *e)
+{
+    // Enter, on the main keyboard or the keypad, presses the button that has the focus, as Space
+    // does. (A plain push button outside a dialog ignores it.)
+    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
+        if (!e->isAutoRepeat() && isEnabled())
+            click();
+        e->accept();
+        return;
+    }
+    QPushButton::keyPressEvent(e);
 }

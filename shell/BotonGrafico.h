@@ -4,7 +4,8 @@
 
 // A push button drawn with a coloured face and a picture (or a short caption) in its middle,
 // with the raised bevel, the pressed bevel and the dotted focus mark of the classic desktop.
-// It reports pointer movement over it, which the windows use to follow the pointer.
+// It reports pointer movement over it, which the windows use to follow the pointer. Every push
+// button of the program is one of these, so Enter and Space press any of them alike.
 class BotonGrafico : public QPushButton {
     Q_OBJECT
 public:
@@ -22,6 +23,7 @@ protected:
     void paintEvent(QPaintEvent *) override;
     void mouseMoveEvent(QMouseEvent *e) override;
     void focusInEvent(QFocusEvent *e) override;
+    void keyPressEvent(QKeyEvent *e) override;
 
 private:
     QPixmap imagen_;

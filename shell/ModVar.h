@@ -30,6 +30,12 @@ struct ModVar {
     Tabla<TextoFijo<8>, 1, 20> Romanos;  // entries 1..10 hold "I".."X"
     Tabla2<QString, 16, 10> TextoLeyenda; // (legend, chapter)
     Tabla2<QString, 9, 4> TextoCarta;     // (letter, page)
+
+    // Kept beside the classic record: a favourites list that the file could not take stays here
+    // for the rest of the run instead of being read back from the old file, and the user is told
+    // of that once.
+    Bandera FavoritasSinGuardar = Falso;
+    Bandera AvisoFavoritasDado = Falso;
 };
 
 // Poem number that marks an empty favourite slot.

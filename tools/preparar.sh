@@ -9,9 +9,14 @@ case "$accion" in run | test) ;; *) echo "usage: $0 run|test" >&2; exit 2 ;; esa
 
 paquetes=(
     build-essential cmake ninja-build pkg-config
-    qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev
+    qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev libxcb1-dev
     fonts-comic-neue fonts-ebgaramond fonts-liberation2 fonts-dejavu-core
 )
+# The tests also look at the windows on a real X desktop: a virtual X server, a window manager,
+# and the tools that drive them and read the window manager's hints.
+if [ "$accion" = test ]; then
+    paquetes+=(xvfb openbox xdotool x11-utils)
+fi
 faltan=()
 for p in "${paquetes[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || faltan+=("$p")

@@ -2,6 +2,9 @@
 #include "reader/FrmLeyendas.h"
 #include "shell/BotonGrafico.h"
 #include "app/FrmMain.h"
+#include "platform/AbrirShell.h"
+#include "poems/FrmNR.h"
+#include "poems/FrmRimas.h"
 #include "shell/ModVar.h"
 
 #include <QComboBox>
@@ -78,6 +81,58 @@ private slots:
         QTest::mouseMove(menu_->Cmd(FrmMain::Info), QPoint(5, 5));
         QTRY_VERIFY(menu_->Cmd(FrmMain::Info)->hasFocus());
         QCOMPARE(titulosVisibles(*menu_), QList<int>{FrmMain::Info});
+    }
+
+    void sobreElMenuInactivoElPunteroNoMueveNiElFocoNiElTitulo()
+    {
+        QWidget otra;
+        otra.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&otra));
+        otra.activateWindow();
+        QTRY_VERIFY(otra.isActiveWindow());
+        QTest::mouseMove(menu_->Cmd(FrmMain::Fotos), QPoint(20, 20));
+        QTest::mouseMove(menu_->Cmd(FrmMain::Textos), QPoint(20, 20));
+        QCOMPARE(titulosVisibles(*menu_), QList<int>{0});
+        QVERIFY(otra.isActiveWindow());
+        // Activated, the menu shows the title of the button that really has the focus.
+        menu_->activateWindow();
+        QTRY_VERIFY(menu_->isActiveWindow());
+        QCOMPARE(menu_->focusWidget(), menu_->Cmd(FrmMain::Rimas));
+        QCOMPARE(titulosVisibles(*menu_), QList<int>{0});
+        QTest::mouseMove(menu_->Cmd(FrmMain::Fotos), QPoint(21, 21));
+        QTRY_VERIFY(menu_->Cmd(FrmMain::Fotos)->hasFocus());
+        QCOMPARE(titulosVisibles(*menu_), QList<int>{FrmMain::Fotos});
+    }
+
+    void introYEspacioPulsanElBotonConElFoco_data()
+    {
+        QTest::addColumn<int>("tecla");
+        QTest::addColumn<int>("modificador");
+        QTest::newRow("Enter") << int(Qt::Key_Return) << int(Qt::NoModifier);
+        QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << int(Qt::KeypadModifier);
+        QTest::newRow("Space") << int(Qt::Key_Space) << int(Qt::NoModifier);
+    }
+    void introYEspacioPulsanElBotonConElFoco()
+    {
+        QFETCH(int, tecla);
+        QFETCH(int, modificador);
+        QVERIFY(menu_->Cmd(FrmMain::Rimas)->hasFocus());
+        QTest::keyClick(menu_->Cmd(FrmMain::Rimas), Qt::Key(tecla), Qt::KeyboardModifiers(modificador));
+        QVERIFY(menu_->Navegador() != nullptr);
+        // The navigator's help button, the other push button of the program, alike.
+        struct : AbrirShell::Abridor {
+            void Abrir(QWidget *, const QString &) override {}
+        } nadie;
+        AbrirShell::Instalar(&nadie);
+        int ayudas = 0;
+        connect(menu_->Navegador()->CmdAyuda, &QPushButton::clicked, this, [&ayudas] { ++ayudas; });
+        menu_->Navegador()->CmdAyuda->setEnabled(false);
+        QTest::keyClick(menu_->Navegador()->CmdAyuda, Qt::Key(tecla), Qt::KeyboardModifiers(modificador));
+        QCOMPARE(ayudas, 0);  // a disabled button is not pressed
+        menu_->Navegador()->CmdAyuda->setEnabled(true);
+        QTest::keyClick(menu_->Navegador()->CmdAyuda, Qt::Key(tecla), Qt::KeyboardModifiers(modificador));
+        AbrirShell::Instalar(nullptr);
+        QCOMPARE(ayudas, 1);
     }
 
     void elTabuladorRecorreLosBotonesEnSuOrden()

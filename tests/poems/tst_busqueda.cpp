@@ -53,6 +53,20 @@ private slots:
         QCOMPARE(w.nr()->TxtBuscar->text(), QStringLiteral("No encontrado."));
     }
 
+    void unAcentoTecleadoAparteEncuentraLoMismo()
+    {
+        // "o" followed by the combining acute accent, as some keyboards and pastes give it.
+        const QString aparte = QStringLiteral("canci") + QChar(u'o') + QChar(0x0301) + QStringLiteral("n");
+        QCOMPARE(BusquedaRimas::Preparar(aparte), QStringLiteral("CANCIÓN"));
+        Ventanas v, w;
+        buscar(v, QStringLiteral("canción"));
+        buscar(w, aparte);
+        QCOMPARE(w.rimaVisible(), v.rimaVisible());
+        QCOMPARE(w.visor()->TxtRima(w.rimaVisible())->LargoSeleccion(), 7);
+        QCOMPARE(w.visor()->TxtRima(w.rimaVisible())->InicioSeleccion(),
+                 v.visor()->TxtRima(v.rimaVisible())->InicioSeleccion());
+    }
+
     void unTextoVacioRecorreRimaARima()
     {
         Ventanas v;
@@ -88,8 +102,11 @@ private slots:
             lineas.removeLast();
         QVERIFY(!lineas.isEmpty());
         const QString ultima = lineas.last().trimmed();
+        // Typed first, since typing starts the search again at poem 0; then only poem 94 is left.
+        v.nr()->TxtBuscar->setText(ultima);
         v.mv.PosBusqueda = 93;
-        buscar(v, ultima);
+        v.nr()->ImgBuscar_Click();
+        QCOMPARE(v.mv.PosBusqueda, qint16(94));
         QCOMPARE(v.rimaVisible(), 94);
         CajaRima *caja = v.visor()->TxtRima(94);
         const int linea = caja->LineaDe(caja->InicioSeleccion());

@@ -1,8 +1,10 @@
+#include "../shell/LimiteArchivos.h"
 #include "Ventanas.h"
 #include "poems/ListaFavoritas.h"
 #include "shell/ImagenBoton.h"
 
 #include <QLabel>
+#include <QMessageBox>
 
 class TstFavoritas : public QObject {
     Q_OBJECT
@@ -20,7 +22,30 @@ class TstFavoritas : public QObject {
         return l;
     }
 
+    // The warnings about the file on screen now.
+    static QList<QMessageBox *> avisos()
+    {
+        QList<QMessageBox *> l;
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (w->objectName() == QLatin1String("AvisoFavoritas") && w->isVisible())
+                l << static_cast<QMessageBox *>(w);
+        return l;
+    }
+    static QByteArray lista(QList<int> rimas)
+    {
+        QByteArray b;
+        for (int r : rimas)
+            b += QByteArray::number(r).leftJustified(2, ' ');
+        return b + QByteArray("95").repeated(10 - rimas.size());
+    }
+
 private slots:
+    void cleanup()
+    {
+        for (QMessageBox *m : avisos())
+            delete m;
+    }
+
     void unaListaNuevaEstaVacia()
     {
         Ventanas v;
@@ -84,6 +109,95 @@ private slots:
         QVERIFY(!nr->ImgFavoritas->isEnabled());
         QCOMPARE(v.rimaVisible(), 47);
         QVERIFY(nr->TxtBuscar->isEnabled());
+    }
+
+    void cadaCambioSeGuardaEnSeguida()
+    {
+        Ventanas v;
+        anadir(v, "12");
+        QCOMPARE(v.archivo(), lista({12}));
+        anadir(v, "03");
+        anadir(v, "47");
+        QCOMPARE(v.archivo(), lista({12, 3, 47}));
+        v.nr()->ImgFavoritas_Click();
+        v.nr()->ImgSiguiente_Click();
+        v.nr()->ImgBorrar_Click();  // 3, in the second slot
+        QCOMPARE(v.archivo(), lista({12, 47}));
+        QCOMPARE(v.mv.IndiceFav, qint16(1));  // the cursor, not the file loop's end
+        QCOMPARE(v.rimaVisible(), 12);
+        v.nr()->ImgBorrar_Click();
+        v.nr()->ImgBorrar_Click();
+        QCOMPARE(v.archivo(), lista({}));
+        QTest::qWait(50);
+        QVERIFY(avisos().isEmpty());
+    }
+
+    void unaEscrituraFallidaSeDiceUnaVezYLaListaSigueEnMemoria()
+    {
+        Ventanas v;
+        {
+            LimiteArchivos lleno{0};  // nothing can be written, as on a full disk
+            anadir(v, "12");
+            anadir(v, "03");
+            v.nr()->close();
+        }
+        QCOMPARE(v.archivo(), lista({}));
+        QTRY_COMPARE(avisos().size(), 1);
+        QCOMPARE(avisos().first()->text(), QStringLiteral("Las favoritas no se pueden guardar."));
+        QVERIFY(avisos().first()->informativeText().contains(QStringLiteral("«LstFav2.dat»")));
+        QCOMPARE(avisos().first()->button(QMessageBox::Ok)->text(), QStringLiteral("Aceptar"));
+        QTRY_VERIFY(v.nr() == nullptr);
+
+        // Opened again in the same run, the navigator keeps what the file could not take.
+        v.menu->Cmd(FrmMain::Rimas)->click();
+        QCOMPARE(v.nr()->NumFavoritas(), 2);
+        QCOMPARE(ranuras(v.mv), (QList<int>{12, 3, 95, 95, 95, 95, 95, 95, 95, 95}));
+        // The disk has room again: the next change writes the whole list.
+        anadir(v, "47");
+        QCOMPARE(v.archivo(), lista({12, 3, 47}));
+        QTest::qWait(50);
+        QCOMPARE(avisos().size(), 1);
+    }
+
+    void unEnlaceEnLugarDeLaListaNoSeSigueNiSeEscribe()
+    {
+        QTemporaryDir fuera;
+        const QString ajeno = fuera.filePath("ajeno.dat");
+        {
+            QFile f(ajeno);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(lista({5}));
+        }
+        QTemporaryDir programa;
+        QVERIFY(QFile::link(ajeno, programa.filePath("LstFav2.dat")));
+        ModVar mv;
+        FrmMain menu(mv, programa.path());
+        menu.show();
+        menu.Cmd(FrmMain::Rimas)->click();
+        QCOMPARE(menu.Navegador()->NumFavoritas(), 0);
+        QTRY_COMPARE(avisos().size(), 1);
+        QVERIFY(avisos().first()->informativeText().contains(QStringLiteral("enlace simbólico")));
+        menu.Navegador()->ImgAnhadir_Click();
+        menu.Navegador()->close();
+        QTest::qWait(50);
+        QCOMPARE(avisos().size(), 1);
+        QFile f(ajeno);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), lista({5}));
+        QVERIFY(QFileInfo(programa.filePath("LstFav2.dat")).isSymLink());
+        QCOMPARE(mv.Favoritas(1), qint16(0));  // kept in memory
+    }
+
+    void unaCarpetaDeSoloLecturaConLaListaDentroSeLee()
+    {
+        Ventanas v(lista({47, 8}));
+        v.nr()->close();
+        QTRY_VERIFY(v.nr() == nullptr);
+        QVERIFY(QFile::setPermissions(v.dir.path(), QFile::ReadOwner | QFile::ExeOwner));
+        v.menu->Cmd(FrmMain::Rimas)->click();
+        QFile::setPermissions(v.dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QCOMPARE(v.nr()->NumFavoritas(), 2);
+        QCOMPARE(ranuras(v.mv).mid(0, 3), (QList<int>{47, 8, 95}));
     }
 
     void unArchivoDanadoDaUnaListaValida_data()

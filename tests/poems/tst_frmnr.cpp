@@ -23,7 +23,13 @@ private slots:
         FrmNR *nr = v.nr();
         QCOMPARE(nr->windowTitle(), QStringLiteral("   Ortavel «RIMAS»"));
         QCOMPARE(nr->size(), QSize(150, 206));
-        QVERIFY(nr->windowFlags() & Qt::Tool);
+        // A window of its own beside the menu, not the menu's child, with a close box only.
+        QVERIFY(nr->isWindow());
+        QCOMPARE(nr->parentWidget(), nullptr);
+        QCOMPARE(nr->windowType(), Qt::Window);
+        QVERIFY(nr->windowFlags() & Qt::WindowCloseButtonHint);
+        QVERIFY(!(nr->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
+        QVERIFY(nr->testAttribute(Qt::WA_DeleteOnClose));
         QCOMPARE(nr->LblTitulo->text(), QStringLiteral("Favoritas: 0 de 10"));
         QCOMPARE(nr->TxtNRima->text(), QStringLiteral("00"));
         QCOMPARE(nr->TxtBuscar->text(), QStringLiteral("Texto a buscar."));
@@ -187,6 +193,19 @@ private slots:
             QVERIFY(v.mv.RimaActual >= 0 && v.mv.RimaActual <= 94);
             QCOMPARE(v.rimaVisible(), int(v.mv.RimaActual));
         }
+    }
+
+    void cerrarLaPaginaCierraElParPorElNavegador()
+    {
+        // A window manager's close reaches the page, which has no close box of its own.
+        Ventanas v;
+        v.teclear(QStringLiteral("33"));
+        v.nr()->ImgAnhadir_Click();
+        QPointer<FrmNR> nr = v.nr();
+        QPointer<FrmRimas> visor = v.visor();
+        QVERIFY(visor->close());
+        QTRY_VERIFY(visor.isNull() && nr.isNull());
+        QCOMPARE(v.archivo(), QByteArray("33") + QByteArray("95").repeated(9));
     }
 
     void cerrarElNavegadorCierraLaPagina()

@@ -15,7 +15,10 @@ private slots:
         Ventanas v;
         QCOMPARE(v.visor()->size(), QSize(421, 584));
         QVERIFY(v.visor()->windowFlags() & Qt::FramelessWindowHint);
-        QVERIFY(v.visor()->windowFlags() & Qt::Tool);
+        QCOMPARE(v.visor()->parentWidget(), nullptr);
+        QCOMPARE(v.visor()->windowType(), Qt::Window);
+        QVERIFY(v.visor()->windowFlags() & Qt::WindowDoesNotAcceptFocus);
+        QVERIFY(v.visor()->testAttribute(Qt::WA_ShowWithoutActivating));
         QCOMPARE(v.visor()->PicFondo()->size(), QSize(421, 584));
         QCOMPARE(v.visor()->cursor().shape(), Qt::BitmapCursor);
         QCOMPARE(v.visor()->TxtRima(4)->geometry(), QRect(72, 240, 297, 97));
@@ -109,6 +112,59 @@ private slots:
         QApplication::sendEvent(v.visor(), &mover);
         QTest::mouseRelease(v.visor(), Qt::LeftButton, {}, QPoint(50, 35));
         QCOMPARE(v.visor()->pos(), antes + QPoint(30, 15));
+    }
+
+    void soloLasFlechasMuevenUnaRima_data()
+    {
+        QTest::addColumn<int>("rima");
+        QTest::addColumn<QString>("gesto");
+        for (int rima : {71, 5, 8})
+            for (const char *gesto : {"wheel down", "wheel up", "PageDown", "Ctrl+End", "Down arrow", "drag past the edge"})
+                QTest::addRow("poem %d, %s", rima, gesto) << rima << QString::fromLatin1(gesto);
+    }
+    void soloLasFlechasMuevenUnaRima()
+    {
+        QFETCH(int, rima);
+        QFETCH(QString, gesto);
+        Ventanas v;
+        v.mv.RimaActual = qint16(rima);
+        v.visor()->Mostrar();
+        CajaRima *caja = v.visor()->TxtRima(rima);
+        if (Rimas::EsLarga(rima))
+            v.visor()->ImgPagSig_Click();  // page 2, below the top
+        const int linea = caja->PrimeraLineaVisible();
+        const qint16 pagina = v.mv.PaginaActual;
+        QWidget *vista = caja->viewport();
+        if (gesto.startsWith("wheel")) {
+            const int paso = gesto.endsWith("down") ? -120 : 120;
+            for (int i = 0; i < 3; ++i) {
+                QWheelEvent rueda(QPointF(20, 20), vista->mapToGlobal(QPointF(20, 20)), QPoint(), QPoint(0, paso),
+                                  Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+                QApplication::sendEvent(vista, &rueda);
+            }
+        } else if (gesto == "PageDown") {
+            QTest::keyClick(caja, Qt::Key_PageDown);
+            QTest::keyClick(caja, Qt::Key_PageDown);
+        } else if (gesto == "Ctrl+End") {
+            QTest::keyClick(caja, Qt::Key_End, Qt::ControlModifier);
+        } else if (gesto == "Down arrow") {
+            for (int i = 0; i < 60; ++i)
+                QTest::keyClick(caja, Qt::Key_Down);
+        } else {
+            QTest::mousePress(vista, Qt::LeftButton, {}, QPoint(10, 10));
+            const QPoint fuera(10, vista->height() + 60);
+            QMouseEvent mover(QEvent::MouseMove, fuera, vista->mapToGlobal(fuera), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(vista, &mover);
+            QTest::qWait(300);  // the selection's own scrolling runs on a timer
+            QTest::mouseRelease(vista, Qt::LeftButton, {}, fuera);
+        }
+        QCOMPARE(caja->PrimeraLineaVisible(), linea);
+        QCOMPARE(v.mv.PaginaActual, pagina);
+        // The arrows still page from where the reader is.
+        if (rima == 71) {
+            v.visor()->ImgPagSig_Click();
+            QCOMPARE(caja->PrimeraLineaVisible(), 2 * caja->LineasVisibles());
+        }
     }
 
     void pedirCopiaNoMueveNada()

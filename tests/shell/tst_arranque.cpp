@@ -1,3 +1,4 @@
+#include "LimiteArchivos.h"
 #include "shell/Arranque.h"
 #include "app/FrmMain.h"
 #include "shell/ModVar.h"
@@ -70,15 +71,46 @@ private slots:
         QCOMPARE(QString(mv.Romanos(1)), QStringLiteral("I       "));
     }
 
-    void unaCarpetaDeSoloLecturaNoDetieneElPrograma()
+    void unaCarpetaDondeNoCabeNingunArchivoNoDetieneElPrograma()
     {
+        // No write can succeed there, for root too: the list is not created, not even empty,
+        // and the menu comes up all the same.
         QTemporaryDir dir;
-        QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner);
         ModVar mv;
-        FrmMain menu(mv, dir.path());
-        menu.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&menu));
-        QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        std::unique_ptr<FrmMain> menu;
+        {
+            LimiteArchivos limite{0};
+            menu = std::make_unique<FrmMain>(mv, dir.path());
+        }
+        menu->show();
+        QVERIFY(QTest::qWaitForWindowExposed(menu.get()));
+        QVERIFY(QDir(dir.path()).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot));
+        QCOMPARE(mv.TextoCarta(1, 1).size(), 8180);
+    }
+
+    void unEnlaceEnLugarDeLaListaNoSeSigue_data()
+    {
+        QTest::addColumn<bool>("roto");
+        QTest::newRow("link to a file elsewhere") << false;
+        QTest::newRow("dangling link") << true;
+    }
+    void unEnlaceEnLugarDeLaListaNoSeSigue()
+    {
+        QFETCH(bool, roto);
+        QTemporaryDir programa, fuera;
+        const QString destino = fuera.filePath("ajeno.dat");
+        if (!roto) {
+            QFile f(destino);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("ajeno");
+        }
+        QVERIFY(QFile::link(destino, programa.filePath("LstFav2.dat")));
+        ModVar mv;
+        FrmMain menu(mv, programa.path());
+        QVERIFY(QFileInfo(programa.filePath("LstFav2.dat")).isSymLink());
+        QCOMPARE(leer(destino), roto ? QByteArray() : QByteArray("ajeno"));
+        QCOMPARE(QFileInfo::exists(destino), !roto);
+        QCOMPARE(QDir(fuera.path()).entryList(QDir::Files | QDir::Hidden).size(), roto ? 0 : 1);
     }
 };
 

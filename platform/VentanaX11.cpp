@@ -1,0 +1,65 @@
+#include "platform/VentanaX11.h"
+
+#include <QGuiApplication>
+#include <QWidget>
+#include <QWindow>
+
+#ifdef ORTAVEL_XCB
+#include <QtGui/qguiapplication_platform.h>
+#include <xcb/xcb.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+#endif
+
+namespace VentanaX11 {
+#ifdef ORTAVEL_XCB
+namespace {
+xcb_atom_t atomo(xcb_connection_t *c, const char *nombre)
+{
+    xcb_intern_atom_reply_t *r =
+        xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, uint16_t(std::strlen(nombre)), nombre), nullptr);
+    const xcb_atom_t a = r ? r->atom : xcb_atom_t(XCB_ATOM_NONE);
+    std::free(r);
+    return a;
+}
+}
+#endif
+
+void FueraDeLaBarra(QWidget *ventana)
+{
+#ifdef ORTAVEL_XCB
+    // Only the X11 plugin itself: the offscreen one answers too, without a connection.
+    if (!qGuiApp || QGuiApplication::platformName() != QLatin1String("xcb") || !ventana->windowHandle())
+        return;
+    auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    xcb_connection_t *c = x11 ? x11->connection() : nullptr;
+    if (!c)
+        return;
+    const auto w = xcb_window_t(ventana->winId());
+    const xcb_atom_t estado = atomo(c, "_NET_WM_STATE");
+    std::vector<xcb_atom_t> estados;
+    xcb_get_property_reply_t *r =
+        xcb_get_property_reply(c, xcb_get_property(c, 0, w, estado, XCB_ATOM_ATOM, 0, 1024), nullptr);
+    if (r && r->format == 32 && r->type == XCB_ATOM_ATOM) {
+        const auto *a = static_cast<const xcb_atom_t *>(xcb_get_property_value(r));
+        estados.assign(a, a + xcb_get_property_value_length(r) / 4);
+    }
+    std::free(r);
+    for (const char *nombre : {"_NET_WM_STATE_SKIP_TASKBAR", "_NET_WM_STATE_SKIP_PAGER"}) {
+        const xcb_atom_t a = atomo(c, nombre);
+        bool esta = false;
+        for (xcb_atom_t e : estados)
+            esta = esta || e == a;
+        if (!esta)
+            estados.push_back(a);
+    }
+    xcb_change_property(c, XCB_PROP_MODE_REPLACE, w, estado, XCB_ATOM_ATOM, 32, uint32_t(estados.size()),
+                        estados.data());
+    xcb_flush(c);
+#else
+    (void)ventana;
+#endif
+}
+}

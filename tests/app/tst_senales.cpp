@@ -1,0 +1,67 @@
+#include "../poems/Ventanas.h"
+#include "../shell/LimiteArchivos.h"
+#include "platform/Senales.h"
+
+#include <QMessageBox>
+#include <QProcess>
+#include <csignal>
+
+class TstSenales : public QObject {
+    Q_OBJECT
+private slots:
+    void cleanup()
+    {
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (qobject_cast<QMessageBox *>(w))
+                delete w;
+    }
+
+    // The program itself, ended from outside: it leaves through its own way out.
+    void elProgramaTerminaPorSuSalidaNormal_data()
+    {
+        QTest::addColumn<int>("senal");
+        QTest::newRow("SIGTERM") << int(SIGTERM);
+        QTest::newRow("SIGINT") << int(SIGINT);
+        QTest::newRow("SIGHUP") << int(SIGHUP);
+    }
+    void elProgramaTerminaPorSuSalidaNormal()
+    {
+        QFETCH(int, senal);
+        QTemporaryDir carpeta;
+        const QString programa = carpeta.filePath("ortavel");
+        QVERIFY(QFile::copy(QStringLiteral(ORTAVEL_PROGRAMA), programa));
+        QProcess p;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("QT_QPA_PLATFORM", "offscreen");
+        p.setProcessEnvironment(env);
+        p.start(programa, {});
+        QVERIFY(p.waitForStarted(10000));
+        // Its load step has run once the favourites file is there.
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(carpeta.filePath("LstFav2.dat")), 20000);
+        QTest::qWait(200);
+        ::kill(pid_t(p.processId()), senal);
+        QVERIFY(p.waitForFinished(20000));
+        QCOMPARE(p.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(p.exitCode(), 0);
+    }
+
+    void alTerminarSeGuardaLoQueNoSePudoGuardarAntes()
+    {
+        Ventanas v;
+        {
+            LimiteArchivos lleno{0};
+            v.teclear(QStringLiteral("21"));
+            v.nr()->ImgAnhadir_Click();
+        }
+        QCOMPARE(v.archivo(), QByteArray("95").repeated(10));
+        Senales::AlTerminar(v.menu.get(), [&v] { v.menu->close(); });
+        QTimer::singleShot(0, qApp, [] { ::raise(SIGTERM); });
+        QTimer::singleShot(10000, qApp, [] { QCoreApplication::exit(1); });
+        QCOMPARE(QCoreApplication::exec(), 0);
+        QCOMPARE(v.archivo(), QByteArray("21") + QByteArray("95").repeated(9));
+        QVERIFY(!v.nr()->isVisible());
+    }
+};
+
+QTEST_MAIN(TstSenales)
+#include "tst_senales.moc"

@@ -1,0 +1,152 @@
+#include "LimiteArchivos.h"
+#include "shell/ArchivoDatos.h"
+
+#include <QtTest>
+#include <sys/stat.h>
+
+namespace {
+QByteArray leer(const QString &ruta)
+{
+    QFile f(ruta);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<none>");
+}
+void escribir(const QString &ruta, const QByteArray &datos)
+{
+    QFile f(ruta);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(datos);
+}
+QStringList entradas(const QString &carpeta)
+{
+    return QDir(carpeta).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+}
+mode_t modo(const QString &ruta)
+{
+    struct stat st;
+    return ::lstat(QFile::encodeName(ruta).constData(), &st) == 0 ? (st.st_mode & 07777) : 0;
+}
+}
+
+class TstArchivoDatos : public QObject {
+    Q_OBJECT
+    const QByteArray viejo = "12 3 4795959595959595";
+    const QByteArray nuevo = "21" + QByteArray("95").repeated(9);
+
+private slots:
+    // What stands in the file's place, and what reading and writing do with it.
+    void soloUnArchivoNormal_data()
+    {
+        QTest::addColumn<QString>("entrada");
+        QTest::addColumn<bool>("seLee");
+        QTest::addColumn<bool>("seEscribe");
+        QTest::newRow("regular file") << "archivo" << true << true;
+        QTest::newRow("nothing yet") << "nada" << false << true;
+        QTest::newRow("link to a file elsewhere") << "enlace" << false << false;
+        QTest::newRow("dangling link") << "enlace roto" << false << false;
+        QTest::newRow("folder") << "carpeta" << false << false;
+        QTest::newRow("fifo") << "fifo" << false << false;
+    }
+    void soloUnArchivoNormal()
+    {
+        QFETCH(QString, entrada);
+        QFETCH(bool, seLee);
+        QFETCH(bool, seEscribe);
+        QTemporaryDir programa, fuera;
+        const QString ruta = programa.filePath("LstFav2.dat");
+        const QString destino = fuera.filePath("otro.dat");
+        if (entrada == "archivo")
+            escribir(ruta, viejo);
+        else if (entrada == "enlace") {
+            escribir(destino, viejo);
+            QVERIFY(QFile::link(destino, ruta));
+        } else if (entrada == "enlace roto")
+            QVERIFY(QFile::link(destino, ruta));
+        else if (entrada == "carpeta")
+            QVERIFY(QDir(programa.path()).mkdir("LstFav2.dat"));
+        else if (entrada == "fifo")
+            QCOMPARE(::mkfifo(QFile::encodeName(ruta).constData(), 0644), 0);
+
+        const std::optional<QByteArray> leido = ArchivoDatos::Leer(ruta);
+        QCOMPARE(leido.has_value(), seLee);
+        if (seLee)
+            QCOMPARE(*leido, viejo);
+        QCOMPARE(ArchivoDatos::Impedimento(ruta).isEmpty(), seEscribe);
+
+        QString error;
+        QCOMPARE(ArchivoDatos::Escribir(ruta, nuevo, &error), seEscribe);
+        QCOMPARE(error.isEmpty(), seEscribe);
+        if (seEscribe) {
+            QCOMPARE(leer(ruta), nuevo);
+            QVERIFY(QFileInfo(ruta).isFile() && !QFileInfo(ruta).isSymLink());
+        } else {
+            // Nothing written through the link, nothing created at its end, nothing left over.
+            QVERIFY(error.contains(QStringLiteral("«LstFav2.dat»")));
+            QCOMPARE(entradas(programa.path()), QStringList{"LstFav2.dat"});
+            QCOMPARE(leer(destino), entrada == "enlace" ? viejo : QByteArray("<none>"));
+            QCOMPARE(QFileInfo(ruta).isSymLink(), entrada.startsWith("enlace"));
+        }
+    }
+
+    void elReemplazoConservaElModo_data()
+    {
+        QTest::addColumn<int>("permisos");
+        QTest::newRow("0444") << 0444;
+        QTest::newRow("0640") << 0640;
+        QTest::newRow("0600") << 0600;
+    }
+    void elReemplazoConservaElModo()
+    {
+        QFETCH(int, permisos);
+        QTemporaryDir dir;
+        const QString ruta = dir.filePath("LstFav2.dat");
+        escribir(ruta, viejo);
+        QCOMPARE(::chmod(QFile::encodeName(ruta).constData(), mode_t(permisos)), 0);
+        const bool puede = ArchivoDatos::Escribir(ruta, nuevo);
+        // Root writes a file whose mode forbids it; anyone else is refused and the file stays.
+        if (puede || ::geteuid() == 0) {
+            QVERIFY(puede);
+            QCOMPARE(leer(ruta), nuevo);
+        } else {
+            QCOMPARE(leer(ruta), viejo);
+        }
+        QCOMPARE(int(modo(ruta)), permisos);
+        QCOMPARE(entradas(dir.path()), QStringList{"LstFav2.dat"});
+    }
+
+    void unDiscoLlenoDejaEnteroElArchivoViejo_data()
+    {
+        QTest::addColumn<int>("cabe");
+        QTest::newRow("nothing fits") << 0;
+        QTest::newRow("half fits") << 10;
+    }
+    void unDiscoLlenoDejaEnteroElArchivoViejo()
+    {
+        QFETCH(int, cabe);
+        QTemporaryDir dir;
+        const QString ruta = dir.filePath("LstFav2.dat");
+        escribir(ruta, viejo);
+        QString error;
+        bool escrito = true;
+        {
+            LimiteArchivos limite{rlim_t(cabe)};
+            escrito = ArchivoDatos::Escribir(ruta, nuevo, &error);
+        }
+        QVERIFY(!escrito);
+        QCOMPARE(leer(ruta), viejo);
+        QCOMPARE(entradas(dir.path()), QStringList{"LstFav2.dat"});
+        QVERIFY2(error.startsWith(QStringLiteral("No se pudo escribir «LstFav2.dat»")), qPrintable(error));
+
+        // And a file that cannot be made at all is not made, not even empty.
+        const QString otra = dir.filePath("MarLec.dat");
+        {
+            LimiteArchivos limite{rlim_t(cabe)};
+            escrito = ArchivoDatos::Escribir(otra, nuevo, &error);
+        }
+        QVERIFY(!escrito);
+        QVERIFY(!QFileInfo::exists(otra));
+        QCOMPARE(entradas(dir.path()), QStringList{"LstFav2.dat"});
+    }
+};
+
+QTEST_MAIN(TstArchivoDatos)
+#include "tst_archivodatos.moc"
