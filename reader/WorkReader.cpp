@@ -593,7 +593,7 @@ void WorkReader::CrearMarca()
                   qint32(TxtUnidad->LargoSeleccion())};
     QString error;
     if (!ArchivoDatos::Escribir(RutaMarca(), MarcaLectura::Registros(m), &error))
-        Avisar(error);
+        Avisar(QStringLiteral("La marca no se pudo guardar. ") + error);
     CmbObra->setFocus();
 }
 

@@ -264,7 +264,9 @@ private slots:
         w.show();
         w.SeleccionarObra(3);
         marcar(w);
-        QVERIFY(aviso(w).startsWith(QStringLiteral("No se pudo guardar «MarLec1.dat»")));
+        const QString dicho = aviso(w);
+        QVERIFY2(dicho.startsWith(QStringLiteral("La marca no se pudo guardar.")) && dicho.contains(QStringLiteral("MarLec1.dat")),
+                 qPrintable(dicho));
         QCOMPARE(leer(otro), QByteArray("lo que el usuario guarda"));
         if (caso == QLatin1String("link"))
             QVERIFY(QFileInfo(ruta).isSymLink());
