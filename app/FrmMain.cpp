@@ -28,7 +28,6 @@ void AbrirSeccion(QPointer<Ventana> &ventana, ModVar &mv)
 {
     if (!ventana) {
         ventana = new Ventana(mv);
-        ventana->setAttribute(Qt::WA_DeleteOnClose);
     }
     VentanaSeccion::Traer(ventana);
 }
@@ -200,7 +199,6 @@ void FrmMain::CmdFotos_Click()
     // The album minimises the menu while it is open and brings it back when it closes.
     if (!nf_) {
         nf_ = new FrmNF(mv_, this);
-        nf_->setAttribute(Qt::WA_DeleteOnClose);
     }
     VentanaSeccion::Traer(nf_);
 }

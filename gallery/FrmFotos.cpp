@@ -8,10 +8,10 @@
 #include <QScreen>
 
 FrmFotos::FrmFotos(ModVar &mv)
-    : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus), mv_(mv)
+    : mv_(mv)
 {
+    VentanaSeccion::Preparar(this, VentanaSeccion::Tipo::SinBorde);
     setWindowTitle(QStringLiteral("Fotografías..."));
-    setAttribute(Qt::WA_ShowWithoutActivating);
     for (int i = 0; i < NumFotos; ++i) {
         auto *foto = new PanelImagen(this, QStringLiteral("fotos/foto_%1").arg(i, 2, 10, QLatin1Char('0')), 0, 0);
         // The frame takes the clicks, not the photograph.

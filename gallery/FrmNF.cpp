@@ -21,9 +21,9 @@ constexpr const char *Titulos[FrmFotos::NumFotos] = {
 }
 
 FrmNF::FrmNF(ModVar &mv, QWidget *menu)
-    : QWidget(nullptr, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      mv_(mv), menu_(menu)
+    : mv_(mv), menu_(menu)
 {
+    VentanaSeccion::Preparar(this, VentanaSeccion::Tipo::Herramienta);
     setWindowTitle(QStringLiteral("Obras de Ortavel - Fotografías..."));
     // A fixed place on the screen, not centred; the user may drag it by its title bar.
     setGeometry(QRect(Twips::punto(3120, 480), Twips::tamano(5730, 645)));

@@ -13,6 +13,7 @@
 #include "shell/ImagenBoton.h"
 #include "shell/ModVar.h"
 #include "shell/Twips.h"
+#include "shell/VentanaSeccion.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -108,9 +109,9 @@ BotonGrafico *botonDeColor(QWidget *padre, const Lugar &l, const QString &texto,
 }
 
 WorkReader::WorkReader(ModVar &mv, ConfiguracionLector::Config config)
-    : QWidget(nullptr, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      mv_(mv), cfg_(std::move(config))
+    : mv_(mv), cfg_(std::move(config))
 {
+    VentanaSeccion::Preparar(this, VentanaSeccion::Tipo::Herramienta);
     setObjectName(cfg_.nombre);
     setWindowTitle(cfg_.titulo);
     setWindowIcon(QIcon(Arte::Imagen(cfg_.icono)));
