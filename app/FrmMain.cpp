@@ -3,6 +3,8 @@
 #include "corpus/ModCelda.h"
 #include "corpus/ModLeyendas.h"
 #include "corpus/ModLeyendas2.h"
+#include "gallery/FrmAutor.h"
+#include "gallery/FrmDocs.h"
 #include "poems/FrmNR.h"
 #include "poems/FrmRimas.h"
 #include "shell/Arranque.h"
@@ -11,6 +13,7 @@
 #include "shell/Cursores.h"
 #include "shell/ModVar.h"
 #include "shell/Twips.h"
+#include "shell/VentanaSeccion.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -92,6 +95,8 @@ FrmMain::FrmMain(ModVar &mv, const QString &carpetaPrograma, QWidget *padre)
 
 FrmNR *FrmMain::Navegador() const { return nr_; }
 FrmRimas *FrmMain::Visor() const { return rimas_; }
+FrmDocs *FrmMain::Documentacion() const { return docs_; }
+FrmAutor *FrmMain::Creditos() const { return autor_; }
 
 void FrmMain::Form_Load(const QString &carpetaPrograma)
 {
@@ -141,6 +146,10 @@ void FrmMain::Cmd_Click(int k)
     // The other sections open their windows as those windows join the program.
     if (k == Rimas)
         CmdRimas_Click();
+    else if (k == Textos)
+        CmdTextos_Click();
+    else if (k == Info)
+        CmdInfo_Click();
 }
 
 void FrmMain::CmdRimas_Click()
@@ -160,6 +169,30 @@ void FrmMain::CmdRimas_Click()
         nr_->FijarVisor(rimas_);
     }
     rimas_->Mostrar();
+}
+
+void FrmMain::CmdTextos_Click()
+{
+    // The documentation and the poems are not read together: closing the navigator saves the
+    // favourites and closes the page with it.
+    if (nr_ && nr_->isVisible())
+        nr_->close();
+    if (!docs_) {
+        docs_ = new FrmDocs;
+        docs_->setAttribute(Qt::WA_DeleteOnClose);
+        CentrarForm(docs_);
+    }
+    VentanaSeccion::Traer(docs_);
+}
+
+void FrmMain::CmdInfo_Click()
+{
+    if (!autor_) {
+        autor_ = new FrmAutor;
+        autor_->setAttribute(Qt::WA_DeleteOnClose);
+        CentrarForm(autor_);
+    }
+    VentanaSeccion::Traer(autor_);
 }
 
 void FrmMain::paintEvent(QPaintEvent *)

@@ -4,6 +4,8 @@
 #include <array>
 
 class BotonGrafico;
+class FrmAutor;
+class FrmDocs;
 class FrmNR;
 class FrmRimas;
 class QLabel;
@@ -26,6 +28,8 @@ public:
     int TituloActual() const { return tituloActual_; }
     FrmNR *Navegador() const;
     FrmRimas *Visor() const;
+    FrmDocs *Documentacion() const;
+    FrmAutor *Creditos() const;
 
 protected:
     void paintEvent(QPaintEvent *) override;
@@ -39,6 +43,8 @@ private:
     void Cmd_MouseMove(int k);
     void Cmd_Click(int k);
     void CmdRimas_Click();
+    void CmdTextos_Click();
+    void CmdInfo_Click();
 
     ModVar &mv_;
     std::array<BotonGrafico *, NumSecciones> cmd_{};
@@ -47,4 +53,6 @@ private:
     bool centrada_ = false;
     QPointer<FrmNR> nr_;
     QPointer<FrmRimas> rimas_;
+    QPointer<FrmDocs> docs_;
+    QPointer<FrmAutor> autor_;
 };
