@@ -5,8 +5,11 @@
 #include "corpus/ModLeyendas2.h"
 #include "gallery/FrmAutor.h"
 #include "gallery/FrmDocs.h"
+#include "gallery/FrmNF.h"
 #include "poems/FrmNR.h"
 #include "poems/FrmRimas.h"
+#include "reader/FrmCelda.h"
+#include "reader/FrmLeyendas.h"
 #include "shell/Arranque.h"
 #include "shell/BotonGrafico.h"
 #include "shell/CentrarForm.h"
@@ -21,6 +24,17 @@
 #include <QPainter>
 
 namespace {
+// A section window of its own, discarded when closed: the next opening starts afresh.
+template <typename Ventana>
+void AbrirSeccion(QPointer<Ventana> &ventana, ModVar &mv)
+{
+    if (!ventana) {
+        ventana = new Ventana(mv);
+        ventana->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    VentanaSeccion::Traer(ventana);
+}
+
 const QColor ColorBotones(251, 165, 187);
 
 struct Boton {
@@ -97,6 +111,9 @@ FrmNR *FrmMain::Navegador() const { return nr_; }
 FrmRimas *FrmMain::Visor() const { return rimas_; }
 FrmDocs *FrmMain::Documentacion() const { return docs_; }
 FrmAutor *FrmMain::Creditos() const { return autor_; }
+FrmLeyendas *FrmMain::VentanaLeyendas() const { return leyendas_; }
+FrmCelda *FrmMain::VentanaCelda() const { return celda_; }
+FrmNF *FrmMain::Album() const { return nf_; }
 
 void FrmMain::Form_Load(const QString &carpetaPrograma)
 {
@@ -143,13 +160,14 @@ void FrmMain::Cmd_MouseMove(int k)
 
 void FrmMain::Cmd_Click(int k)
 {
-    // The other sections open their windows as those windows join the program.
-    if (k == Rimas)
-        CmdRimas_Click();
-    else if (k == Textos)
-        CmdTextos_Click();
-    else if (k == Info)
-        CmdInfo_Click();
+    switch (k) {
+    case Rimas: CmdRimas_Click(); break;
+    case Leyendas: AbrirSeccion(leyendas_, mv_); break;
+    case Celda: AbrirSeccion(celda_, mv_); break;
+    case Textos: CmdTextos_Click(); break;
+    case Fotos: CmdFotos_Click(); break;
+    case Info: CmdInfo_Click(); break;
+    }
 }
 
 void FrmMain::CmdRimas_Click()
@@ -193,6 +211,14 @@ void FrmMain::CmdInfo_Click()
         CentrarForm(autor_);
     }
     VentanaSeccion::Traer(autor_);
+void FrmMain::CmdFotos_Click()
+{
+    // The album minimises the menu while it is open and brings it back when it closes.
+    if (!nf_) {
+        nf_ = new FrmNF(mv_, this);
+        nf_->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    VentanaSeccion::Traer(nf_);
 }
 
 void FrmMain::paintEvent(QPaintEvent *)

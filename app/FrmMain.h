@@ -6,6 +6,9 @@
 class BotonGrafico;
 class FrmAutor;
 class FrmDocs;
+class FrmCelda;
+class FrmLeyendas;
+class FrmNF;
 class FrmNR;
 class FrmRimas;
 class QLabel;
@@ -30,6 +33,9 @@ public:
     FrmRimas *Visor() const;
     FrmDocs *Documentacion() const;
     FrmAutor *Creditos() const;
+    FrmLeyendas *VentanaLeyendas() const;
+    FrmCelda *VentanaCelda() const;
+    FrmNF *Album() const;
 
 protected:
     void paintEvent(QPaintEvent *) override;
@@ -45,6 +51,7 @@ private:
     void CmdRimas_Click();
     void CmdTextos_Click();
     void CmdInfo_Click();
+    void CmdFotos_Click();
 
     ModVar &mv_;
     std::array<BotonGrafico *, NumSecciones> cmd_{};
@@ -55,4 +62,7 @@ private:
     QPointer<FrmRimas> rimas_;
     QPointer<FrmDocs> docs_;
     QPointer<FrmAutor> autor_;
+    QPointer<FrmLeyendas> leyendas_;
+    QPointer<FrmCelda> celda_;
+    QPointer<FrmNF> nf_;
 };

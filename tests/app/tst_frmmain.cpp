@@ -1,7 +1,10 @@
+#include "reader/FrmCelda.h"
+#include "reader/FrmLeyendas.h"
 #include "shell/BotonGrafico.h"
 #include "app/FrmMain.h"
 #include "shell/ModVar.h"
 
+#include <QComboBox>
 #include <QLabel>
 #include <QtTest>
 
@@ -86,6 +89,52 @@ private slots:
             QVERIFY2(menu_->Cmd(k)->hasFocus(), qPrintable(QString::number(k)));
             QCOMPARE(titulosVisibles(*menu_), QList<int>{k});
         }
+    }
+
+    void losBotonesDeLeyendasYCartasAbrenSusVentanas_data()
+    {
+        QTest::addColumn<int>("k");
+        QTest::addColumn<QString>("nombre");
+        QTest::newRow("legends") << int(FrmMain::Leyendas) << QStringLiteral("FrmLeyendas");
+        QTest::newRow("letters") << int(FrmMain::Celda) << QStringLiteral("FrmCelda");
+    }
+    void losBotonesDeLeyendasYCartasAbrenSusVentanas()
+    {
+        QFETCH(int, k);
+        QFETCH(QString, nombre);
+        auto ventana = [&]() -> WorkReader * {
+            return k == FrmMain::Leyendas ? static_cast<WorkReader *>(menu_->VentanaLeyendas())
+                                          : static_cast<WorkReader *>(menu_->VentanaCelda());
+        };
+        menu_->Cmd(k)->click();
+        QPointer<WorkReader> w = ventana();
+        QVERIFY(w);
+        QCOMPARE(w->objectName(), nombre);
+        QVERIFY(w->isVisible());
+        QCOMPARE(w->focusWidget(), static_cast<QWidget *>(w->CmbObra));
+        // Not owned by the menu, so the menu can come in front of it.
+        QVERIFY(!w->parent());
+
+        // Pressed again: the same window, as it was, and restored if minimised.
+        w->SeleccionarObra(1);
+        w->ImgSiguiente_Click();
+        w->showMinimized();
+        QVERIFY(w->isMinimized());
+        menu_->Cmd(k)->click();
+        QCOMPARE(ventana(), w.data());
+        QVERIFY(!w->isMinimized());
+        QCOMPARE(w->ObraActual, qint16(1));
+        QCOMPARE(w->UnidadActual, qint16(2));
+
+        // Closed, it is gone; the next opening starts at the first work, unit 1.
+        w->close();
+        QTRY_VERIFY(!w);
+        menu_->Cmd(k)->click();
+        QVERIFY(ventana());
+        QCOMPARE(ventana()->ObraActual, qint16(0));
+        QCOMPARE(ventana()->UnidadActual, qint16(1));
+        QCOMPARE(ventana()->CmbObra->currentIndex(), 0);
+        ventana()->close();
     }
 
     void cerrarElMenuTerminaElProgramaConLasDemasVentanas()

@@ -1,0 +1,3 @@
+#include "reader/FrmCelda.h"
+
+FrmCelda::FrmCelda(ModVar &mv) : WorkReader(mv, ConfiguracionLector::Celda()) {}

@@ -1,0 +1,3 @@
+#include "reader/FrmLeyendas.h"
+
+FrmLeyendas::FrmLeyendas(ModVar &mv) : WorkReader(mv, ConfiguracionLector::Leyendas()) {}
