@@ -211,6 +211,8 @@ void FrmMain::CmdInfo_Click()
         CentrarForm(autor_);
     }
     VentanaSeccion::Traer(autor_);
+}
+
 void FrmMain::CmdFotos_Click()
 {
     // The album minimises the menu while it is open and brings it back when it closes.
