@@ -3,6 +3,8 @@
 #include "corpus/ModCelda.h"
 #include "corpus/ModLeyendas.h"
 #include "corpus/ModLeyendas2.h"
+#include "gallery/FrmAutor.h"
+#include "gallery/FrmDocs.h"
 #include "gallery/FrmNF.h"
 #include "poems/FrmNR.h"
 #include "poems/FrmRimas.h"
@@ -113,6 +115,8 @@ FrmMain::~FrmMain()
 
 FrmNR *FrmMain::Navegador() const { return nr_; }
 FrmRimas *FrmMain::Visor() const { return rimas_; }
+FrmDocs *FrmMain::Documentacion() const { return docs_; }
+FrmAutor *FrmMain::Creditos() const { return autor_; }
 FrmLeyendas *FrmMain::VentanaLeyendas() const { return leyendas_; }
 FrmCelda *FrmMain::VentanaCelda() const { return celda_; }
 FrmNF *FrmMain::Album() const { return nf_; }
@@ -168,15 +172,14 @@ void FrmMain::Cmd_MouseMove(int k)
 
 void FrmMain::Cmd_Click(int k)
 {
-    // The other sections open their windows as those windows join the program.
-    if (k == Rimas)
-        CmdRimas_Click();
-    else if (k == Leyendas)
-        AbrirSeccion(leyendas_, mv_);
-    else if (k == Celda)
-        AbrirSeccion(celda_, mv_);
-    else if (k == Fotos)
-        CmdFotos_Click();
+    switch (k) {
+    case Rimas: CmdRimas_Click(); break;
+    case Leyendas: AbrirSeccion(leyendas_, mv_); break;
+    case Celda: AbrirSeccion(celda_, mv_); break;
+    case Textos: CmdTextos_Click(); break;
+    case Fotos: CmdFotos_Click(); break;
+    case Info: CmdInfo_Click(); break;
+    }
 }
 
 void FrmMain::CmdRimas_Click()
@@ -192,6 +195,28 @@ void FrmMain::CmdRimas_Click()
         nr_->FijarVisor(rimas_);
     }
     rimas_->Mostrar();
+}
+
+void FrmMain::CmdTextos_Click()
+{
+    // The documentation and the poems are not read together: closing the navigator saves the
+    // favourites and closes the page with it.
+    if (nr_ && nr_->isVisible())
+        nr_->close();
+    if (!docs_) {
+        docs_ = new FrmDocs;
+        CentrarForm(docs_);
+    }
+    VentanaSeccion::Traer(docs_);
+}
+
+void FrmMain::CmdInfo_Click()
+{
+    if (!autor_) {
+        autor_ = new FrmAutor;
+        CentrarForm(autor_);
+    }
+    VentanaSeccion::Traer(autor_);
 }
 
 void FrmMain::CmdFotos_Click()

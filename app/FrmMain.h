@@ -4,6 +4,8 @@
 #include <array>
 
 class BotonGrafico;
+class FrmAutor;
+class FrmDocs;
 class FrmCelda;
 class FrmLeyendas;
 class FrmNF;
@@ -30,6 +32,8 @@ public:
     int TituloActual() const { return tituloActual_; }
     FrmNR *Navegador() const;
     FrmRimas *Visor() const;
+    FrmDocs *Documentacion() const;
+    FrmAutor *Creditos() const;
     FrmLeyendas *VentanaLeyendas() const;
     FrmCelda *VentanaCelda() const;
     FrmNF *Album() const;
@@ -47,6 +51,8 @@ private:
     void Cmd_MouseMove(int k);
     void Cmd_Click(int k);
     void CmdRimas_Click();
+    void CmdTextos_Click();
+    void CmdInfo_Click();
     void CmdFotos_Click();
 
     ModVar &mv_;
@@ -56,6 +62,8 @@ private:
     bool centrada_ = false;
     QPointer<FrmNR> nr_;
     QPointer<FrmRimas> rimas_;
+    QPointer<FrmDocs> docs_;
+    QPointer<FrmAutor> autor_;
     QPointer<FrmLeyendas> leyendas_;
     QPointer<FrmCelda> celda_;
     QPointer<FrmNF> nf_;

@@ -2,9 +2,11 @@
 // rebuilding the program. Every unit present is checked with the rules the program's tests use;
 // each fault is one line naming the file.
 //
-//   textos_revisar [--raiz CARPETA] [--leyenda N] [--carta N]
+//   textos_revisar [--raiz CARPETA] [--leyenda N] [--carta N] [--docs 1]
+// With --docs, the documentation pages and the credits text instead.
 #include "corpus/Comprobador.h"
 #include "corpus/Textos.h"
+#include "gallery/Documentos.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -53,6 +55,7 @@ int main(int argc, char *argv[])
     QCoreApplication app(argc, argv);
     QString raiz = QDir::currentPath();
     int leyenda = 0, carta = 0;
+    bool docs = false;
     const QStringList args = app.arguments();
     for (int i = 1; i + 1 < args.size(); i += 2) {
         if (args[i] == QLatin1String("--raiz"))
@@ -61,9 +64,22 @@ int main(int argc, char *argv[])
             leyenda = args[i + 1].toInt();
         else if (args[i] == QLatin1String("--carta"))
             carta = args[i + 1].toInt();
+        else if (args[i] == QLatin1String("--docs"))
+            docs = args[i + 1] != QLatin1String("0");
     }
     QTextStream out(stdout);
     QStringList faltas;
+    if (docs) {
+        for (int i = 0; i < Documentos::NumPaginas; ++i) {
+            const QString t = leer(raiz, Documentos::RutaPagina(i));
+            out << Documentos::RutaPagina(i) << ": " << t.size() << " of " << Documentos::Longitudes[i] << '\n';
+            faltas << Documentos::RevisarPagina(i, t);
+        }
+        const QString t = leer(raiz, Documentos::RutaCreditos);
+        out << Documentos::RutaCreditos << ": " << t.size() << " of " << Documentos::LongitudCreditos << '\n';
+        faltas << Documentos::RevisarCreditos(t);
+        leyenda = carta = -1;
+    }
     if (!carta) {
         Tabla2<QString, 16, 10> tabla;
         const QList<int> p = llenar(tabla, raiz, Textos::NumLeyendas, Textos::LongitudesLeyenda,

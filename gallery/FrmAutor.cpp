@@ -1,0 +1,103 @@
+#include "gallery/FrmAutor.h"
+#include "assets/Arte.h"
+#include "gallery/Contacto.h"
+#include "gallery/Documentos.h"
+#include "platform/AbrirShell.h"
+#include "shell/Cursores.h"
+#include "shell/ImagenBoton.h"
+#include "shell/Twips.h"
+#include "shell/VentanaSeccion.h"
+
+#include <QLabel>
+#include <QPainter>
+#include <QPlainTextEdit>
+
+FrmAutor::FrmAutor()
+{
+    VentanaSeccion::Preparar(this, VentanaSeccion::Tipo::Herramienta);
+    setWindowTitle(QStringLiteral("Obras de Ortavel - Créditos..."));
+    setFixedSize(Twips::tamano(7500, 6600));
+
+    // Made from the bottom of the stack up: the addresses, the arrow, the notebook, the text.
+    imgUrl_ = new ImagenBoton(this, QStringLiteral("autor/web"), 6600, 3600);
+    imgUrl_->setCursor(Cursores::Mano());
+    imgUrl_->setToolTip(Contacto::Web);
+    connect(imgUrl_, &ImagenBoton::Click, this, &FrmAutor::ImgUrl_Click);
+    imgEmail_ = new ImagenBoton(this, QStringLiteral("autor/correo"), 5760, 3570);
+    imgEmail_->setCursor(Cursores::Mano());
+    imgEmail_->setToolTip(Contacto::Correo);
+    connect(imgEmail_, &ImagenBoton::Click, this, &FrmAutor::ImgEmail_Click);
+    imgTxtOn_ = new ImagenBoton(this, QStringLiteral("autor/flecha_derecha"), 6900, 6300, ImagenBoton::Tipo::Simple);
+    imgTxtOn_->Estirar(480, 240);
+    imgTxtOn_->setCursor(Cursores::Mano());
+    connect(imgTxtOn_, &ImagenBoton::Click, this, &FrmAutor::ImgTxtOn_Click);
+
+    imgAutor_ = new QLabel(this);
+    imgAutor_->setGeometry(Twips::rect(0, 0, 7500, 6600));
+    imgAutor_->setPixmap(Arte::Imagen(QStringLiteral("autor/notas")));
+    imgAutor_->setAttribute(Qt::WA_TransparentForMouseEvents);
+
+    imgTxtOff_ = new ImagenBoton(this, QStringLiteral("autor/flecha_izquierda"), 6900, 120, ImagenBoton::Tipo::Simple);
+    imgTxtOff_->Estirar(480, 240);
+    imgTxtOff_->setCursor(Cursores::Mano());
+    connect(imgTxtOff_, &ImagenBoton::Click, this, &FrmAutor::ImgTxtOff_Click);
+
+    txtInfo_ = new QPlainTextEdit(this);
+    txtInfo_->resize(Twips::tamano(6685, 3555));
+    txtInfo_->setReadOnly(true);
+    txtInfo_->setFrameShape(QFrame::NoFrame);
+    txtInfo_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    QFont letra(QStringLiteral("Comic Sans MS"));
+    letra.setPixelSize(15);  // 11.25 points at 96 dots per inch
+    letra.setBold(true);
+    txtInfo_->setFont(letra);
+    QPalette pal = txtInfo_->palette();
+    pal.setColor(QPalette::Base, Qt::white);
+    pal.setColor(QPalette::Text, Qt::black);
+    txtInfo_->setPalette(pal);
+    txtInfo_->viewport()->setCursor(Qt::ArrowCursor);
+    QString texto = Documentos::Creditos();
+    texto.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    if (texto.endsWith(QLatin1Char('\n')))
+        texto.chop(1);
+    txtInfo_->setPlainText(texto);
+
+    Form_Load();
+}
+
+void FrmAutor::Form_Load()
+{
+    // 1.
+    txtInfo_->hide();
+    imgTxtOff_->hide();
+    imgTxtOn_->show();
+    imgAutor_->hide();
+    // 2 and 3.
+    imgAutor_->move(0, 0);
+    txtInfo_->move(Twips::punto(620, 2820));
+}
+
+void FrmAutor::ImgTxtOn_Click()
+{
+    imgTxtOn_->hide();
+    imgTxtOff_->show();
+    txtInfo_->show();
+    imgAutor_->show();
+}
+
+void FrmAutor::ImgTxtOff_Click()
+{
+    imgTxtOn_->show();
+    imgTxtOff_->hide();
+    txtInfo_->hide();
+    imgAutor_->hide();
+}
+
+void FrmAutor::ImgEmail_Click() { AbrirShell::Abrir(this, QStringLiteral("mailto: ") + Contacto::Correo); }
+void FrmAutor::ImgUrl_Click() { AbrirShell::Abrir(this, Contacto::Web); }
+
+void FrmAutor::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    p.drawPixmap(0, 0, Arte::Imagen(QStringLiteral("autor/fondo")));
+}

@@ -1,0 +1,39 @@
+#pragma once
+#include <QWidget>
+
+class ImagenBoton;
+class QLabel;
+class QPlainTextEdit;
+
+// The credits: the program's title page, with the maker's addresses; an arrow turns it into a
+// notebook page with the maker's longer note, and back.
+class FrmAutor : public QWidget {
+    Q_OBJECT
+public:
+    FrmAutor();
+
+    QPlainTextEdit *TxtInfo() const { return txtInfo_; }
+    ImagenBoton *ImgTxtOff() const { return imgTxtOff_; }
+    QLabel *ImgAutor() const { return imgAutor_; }
+    ImagenBoton *ImgTxtOn() const { return imgTxtOn_; }
+    ImagenBoton *ImgEmail() const { return imgEmail_; }
+    ImagenBoton *ImgUrl() const { return imgUrl_; }
+
+    void ImgTxtOn_Click();
+    void ImgTxtOff_Click();
+    void ImgEmail_Click();
+    void ImgUrl_Click();
+
+protected:
+    void paintEvent(QPaintEvent *) override;
+
+private:
+    void Form_Load();
+
+    QPlainTextEdit *txtInfo_ = nullptr;
+    ImagenBoton *imgTxtOff_ = nullptr;
+    QLabel *imgAutor_ = nullptr;
+    ImagenBoton *imgTxtOn_ = nullptr;
+    ImagenBoton *imgEmail_ = nullptr;
+    ImagenBoton *imgUrl_ = nullptr;
+};

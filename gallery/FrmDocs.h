@@ -1,0 +1,46 @@
+#pragma once
+#include <QWidget>
+#include <array>
+
+class ImagenBoton;
+class QLabel;
+class QPlainTextEdit;
+class QPushButton;
+
+// The documentation window: five pages about the poet in one notebook, chosen by moving the
+// pointer over the five words along its bottom edge; one button copies the page shown. The text
+// boxes never keep the focus: an unseen button behind them takes it back.
+class FrmDocs : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr int NumPaginas = 5;
+
+    FrmDocs();
+
+    QPlainTextEdit *TxtDocs(int i) const { return txtDocs_[std::size_t(i)]; }
+    QLabel *ImgTitulo(int i) const { return imgTitulo_[std::size_t(i)]; }
+    QLabel *ImgMenuOn(int i) const { return imgMenuOn_[std::size_t(i)]; }
+    QWidget *ImgMenuOff(int i) const { return imgMenuOff_[std::size_t(i)]; }
+    ImagenBoton *ImgCopiar() const { return imgCopiar_; }
+    QPushButton *CmdFoco() const { return cmdFoco_; }
+    int DocActual() const { return docActual_; }
+
+    void ImgMenuOff_MouseMove(int i);
+    void ImgMenuOn_MouseMove(int i);
+    void ImgCopiar_Click();
+
+protected:
+    void paintEvent(QPaintEvent *) override;
+    bool eventFilter(QObject *objeto, QEvent *e) override;
+
+private:
+    void Form_Load();
+
+    std::array<QPlainTextEdit *, NumPaginas> txtDocs_{};
+    std::array<QLabel *, NumPaginas> imgTitulo_{};
+    std::array<QLabel *, NumPaginas> imgMenuOn_{};
+    std::array<QWidget *, NumPaginas> imgMenuOff_{};
+    ImagenBoton *imgCopiar_ = nullptr;
+    QPushButton *cmdFoco_ = nullptr;
+    qint16 docActual_ = 0;
+};
