@@ -1,6 +1,7 @@
 #include "corpus/Comprobador.h"
 #include "corpus/Textos.h"
 
+#include <QHash>
 #include <QRegularExpression>
 
 namespace Comprobador {
@@ -328,6 +329,52 @@ QStringList revisarObra(const Tabla2<QString, A, B> &tabla, const QList<int> &pr
     return faltas;
 }
 
+// Splits a text into sentences: at a full stop, a question or exclamation mark, an ellipsis or a
+// line break; quotation marks, dashes and blanks around them do not count.
+QStringList frases(const QString &texto)
+{
+    static const QRegularExpression corte(QStringLiteral("(?<=[.!?])[\\s»)]*\\s+|\r\n"));
+    static const QRegularExpression comillas(QStringLiteral("[«»()¿¡]"));
+    static const QRegularExpression bordes(QStringLiteral("^[\\s\\-.,;:!?]+|[\\s\\-.,;:!?]+$"));
+    static const QRegularExpression blancos(QStringLiteral("\\s+"));
+    QStringList lista;
+    for (QString f : texto.split(corte, Qt::SkipEmptyParts)) {
+        f.remove(comillas);
+        f.remove(bordes);
+        f.replace(blancos, QStringLiteral(" "));
+        if (f.count(QLatin1Char(' ')) >= 8)  // more than eight words
+            lista << f;
+    }
+    return lista;
+}
+
+template <int A, int B, typename Ruta>
+QStringList frasesRepetidas(const Tabla2<QString, A, B> &tabla, Ruta ruta)
+{
+    QStringList faltas;
+    QHash<QString, QString> vistas;
+    for (int obra = 1; obra <= A; ++obra)
+        for (int u = 1; u <= B; ++u)
+            for (const QString &f : frases(tabla(obra, u))) {
+                const QString aqui = ruta(obra, u);
+                auto it = vistas.constFind(f);
+                if (it == vistas.constEnd())
+                    vistas.insert(f, aqui);
+                else
+                    faltas << aqui + QStringLiteral(": a sentence that stands in %1 too: ").arg(*it) + recorte(f);
+            }
+    return faltas;
+}
+}
+
+QStringList RevisarFrasesRepetidas(const Tabla2<QString, 16, 10> &tabla)
+{
+    return frasesRepetidas(tabla, Textos::RutaCapitulo);
+}
+
+QStringList RevisarFrasesRepetidas(const Tabla2<QString, 9, 4> &tabla)
+{
+    return frasesRepetidas(tabla, Textos::RutaPagina);
 }
 
 QStringList RevisarCaracteres(const QString &texto)

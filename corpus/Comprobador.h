@@ -15,6 +15,11 @@ QStringList RevisarCartas(const Tabla2<QString, 9, 4> &tabla, const QList<int> &
 // The titles: sixteen non-empty legend titles; one collection title.
 QStringList RevisarTitulos(const QStringList &leyendas, const QString &cartas);
 
+// Sentences of more than eight words that stand twice anywhere in a work's table (a repeated
+// sentence reads as a slip, or as filler). Each fault names both places.
+QStringList RevisarFrasesRepetidas(const Tabla2<QString, 16, 10> &tabla);
+QStringList RevisarFrasesRepetidas(const Tabla2<QString, 9, 4> &tabla);
+
 // The faults of the character set alone: Latin-1 printable characters, CR only before LF, LF
 // only after CR, no tabs.
 QStringList RevisarCaracteres(const QString &texto);

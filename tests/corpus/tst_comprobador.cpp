@@ -40,6 +40,21 @@ void leyendaUno(Tabla2<QString, 16, 10> &t)
 class TstComprobador : public QObject {
     Q_OBJECT
 private slots:
+    void unaFraseLargaRepetidaSeSenala()
+    {
+        Tabla2<QString, 16, 10> t;
+        t(1, 1) = QStringLiteral("   Era una noche de enero y la nieve cubría el valle entero. Nadie salió.");
+        // The same sentence, inside other quotation marks and line breaks, two works further on.
+        t(3, 2) = QStringLiteral("   Lo recuerdo. «Era una noche de enero y la nieve cubría el valle   entero».\r\n\r\n   Nadie salió.");
+        // Eight words or fewer may stand twice.
+        t(4, 1) = QStringLiteral("   Nadie salió de casa aquella noche de enero.");
+        t(5, 1) = QStringLiteral("   Nadie salió de casa aquella noche de enero.");
+        const QStringList faltas = Comprobador::RevisarFrasesRepetidas(t);
+        QCOMPARE(faltas.size(), 1);
+        QVERIFY2(faltas.first().startsWith(QStringLiteral("corpus/leyendas/03/2.txt: a sentence that stands in corpus/leyendas/01/1.txt too")),
+                 qPrintable(faltas.first()));
+    }
+
     void textosBienHechosNoDanFaltas()
     {
         ModVar mv;

@@ -54,6 +54,14 @@ private slots:
         QVERIFY2(faltas.isEmpty(), qPrintable(faltas.join(QLatin1Char('\n'))));
     }
 
+    void ningunaFraseLargaSeRepite()
+    {
+        const ModVar mv = llenada();
+        const QStringList faltas = Comprobador::RevisarFrasesRepetidas(mv.TextoLeyenda) +
+                                   Comprobador::RevisarFrasesRepetidas(mv.TextoCarta);
+        QVERIFY2(faltas.isEmpty(), qPrintable(faltas.join(QLatin1Char('\n'))));
+    }
+
     void losTitulos()
     {
         const QStringList faltas = Comprobador::RevisarTitulos(Textos::TitulosLeyendas(), Textos::TituloCartas());
