@@ -11,7 +11,7 @@
 namespace {
 // The works written so far; each must be complete. A work that is not in the list may still be
 // present while it is being written, and is then checked too.
-const QList<int> LeyendasEscritas = {1, 2, 3};
+const QList<int> LeyendasEscritas = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16};
 const QList<int> CartasEscritas = {1, 2, 3, 4};
 
 template <typename Ruta>
@@ -60,6 +60,31 @@ private slots:
         const QStringList faltas = Comprobador::RevisarFrasesRepetidas(mv.TextoLeyenda) +
                                    Comprobador::RevisarFrasesRepetidas(mv.TextoCarta);
         QVERIFY2(faltas.isEmpty(), qPrintable(faltas.join(QLatin1Char('\n'))));
+    }
+
+    void laTablaDeLeyendasEstaEntera()
+    {
+        const ModVar mv = llenada();
+        int llenas = 0, total = 0;
+        int corta = 0, larga = 0;
+        for (int l = 1; l <= 16; ++l)
+            for (int c = 1; c <= 10; ++c) {
+                const int n = int(mv.TextoLeyenda(l, c).size());
+                if (!n)
+                    continue;
+                ++llenas;
+                total += n;
+                if (!corta || n < int(mv.TextoLeyenda(corta / 100, corta % 100).size()))
+                    corta = l * 100 + c;
+                if (!larga || n > int(mv.TextoLeyenda(larga / 100, larga % 100).size()))
+                    larga = l * 100 + c;
+            }
+        QCOMPARE(llenas, 60);
+        QCOMPARE(total, 407530);
+        QCOMPARE(corta, 1406);   // legend 14, chapter 6
+        QCOMPARE(larga, 502);    // legend 5, chapter 2
+        QVERIFY(!mv.TextoLeyenda(11, 4).contains(QLatin1Char('\n')));
+        QVERIFY(mv.TextoLeyenda(4, 2).endsWith(QStringLiteral("\r\n\r\n")));
     }
 
     void losTitulos()
