@@ -12,7 +12,7 @@ namespace {
 // The works written so far; each must be complete. A work that is not in the list may still be
 // present while it is being written, and is then checked too.
 const QList<int> LeyendasEscritas = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16};
-const QList<int> CartasEscritas = {1, 2, 3, 4};
+const QList<int> CartasEscritas = {1, 2, 3, 4, 5, 6, 7, 8, 9};
 
 template <typename Ruta>
 QList<int> presentes(int obras, int maxUnidades, Ruta ruta, const QList<int> &exigidas)
@@ -85,6 +85,22 @@ private slots:
         QCOMPARE(larga, 502);    // legend 5, chapter 2
         QVERIFY(!mv.TextoLeyenda(11, 4).contains(QLatin1Char('\n')));
         QVERIFY(mv.TextoLeyenda(4, 2).endsWith(QStringLiteral("\r\n\r\n")));
+    }
+
+    void laTablaDeCartasEstaEntera()
+    {
+        const ModVar mv = llenada();
+        int llenas = 0, total = 0;
+        for (int k = 1; k <= 9; ++k)
+            for (int p = 1; p <= 4; ++p)
+                if (const int n = int(mv.TextoCarta(k, p).size())) {
+                    ++llenas;
+                    total += n;
+                }
+        QCOMPARE(llenas, 24);
+        QCOMPARE(total, 204830);
+        QVERIFY(mv.TextoCarta(9, 1).startsWith(QStringLiteral("   ")));
+        QVERIFY(mv.TextoCarta(9, 3).endsWith(QStringLiteral("\r\n\r\n16 de junio, 1859")));
     }
 
     void losTitulos()
