@@ -2,6 +2,7 @@
 #include "platform/Fuentes.h"
 #include "platform/Senales.h"
 #include "app/FrmMain.h"
+#include "shell/Carpetas.h"
 #include "shell/ModVar.h"
 
 #include <QApplication>
@@ -10,7 +11,8 @@
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    app.setApplicationName(QStringLiteral("Obras de Ortavel"));
+    app.setApplicationName(Carpetas::NombrePrograma);
+    app.setDesktopFileName(QStringLiteral(ORTAVEL_ID));
     app.setWindowIcon(QIcon(Arte::Imagen(QStringLiteral("menu/icono"))));
     Fuentes::Sustituir();
 

@@ -8,6 +8,7 @@
 #include "shell/ArchivoDatos.h"
 #include "shell/BotonGrafico.h"
 #include "shell/CajaTexto.h"
+#include "shell/Carpetas.h"
 #include "shell/CentrarForm.h"
 #include "shell/Cursores.h"
 #include "shell/ImagenBoton.h"
@@ -386,7 +387,7 @@ void FrmNR::ImgCopiar_Click()
 
 void FrmNR::CmdAyuda_Click()
 {
-    AbrirShell::Abrir(this, mv_.RutaApp + QStringLiteral("RimAyuda.txt"));
+    AbrirShell::Abrir(this, Carpetas::Ayuda(mv_, QStringLiteral("RimAyuda.txt")));
     if (TxtBuscar->isEnabled())
         TxtBuscar->setFocus();
 }

@@ -5,6 +5,7 @@
 #include "reader/CajaLectura.h"
 #include "reader/MarcaLectura.h"
 #include "shell/ArchivoDatos.h"
+#include "shell/Carpetas.h"
 #include "reader/Copias.h"
 #include "shell/BotonGrafico.h"
 #include "shell/CajaTexto.h"
@@ -418,7 +419,7 @@ void WorkReader::ImgCopiarObra_Click()
 
 void WorkReader::CmdAyuda_Click()
 {
-    AbrirShell::Abrir(this, mv_.RutaApp + cfg_.archivoAyuda);
+    AbrirShell::Abrir(this, Carpetas::Ayuda(mv_, cfg_.archivoAyuda));
     CmbObra->setFocus();
 }
 
@@ -560,7 +561,7 @@ void WorkReader::CmdInicial_Click()
 
 QString WorkReader::RutaMarca() const
 {
-    return mv_.RutaApp + cfg_.archivoMarca;
+    return Carpetas::Datos(mv_, cfg_.archivoMarca);
 }
 
 void WorkReader::OptMarcar_Click()
