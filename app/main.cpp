@@ -1,6 +1,7 @@
 #include "assets/Arte.h"
 #include "platform/Fuentes.h"
 #include "platform/Senales.h"
+#include "platform/Traduccion.h"
 #include "app/FrmMain.h"
 #include "shell/Carpetas.h"
 #include "shell/ModVar.h"
@@ -15,6 +16,7 @@ int main(int argc, char *argv[])
     app.setDesktopFileName(QStringLiteral(ORTAVEL_ID));
     app.setWindowIcon(QIcon(Arte::Imagen(QStringLiteral("menu/icono"))));
     Fuentes::Sustituir();
+    Traduccion::CargarQtEnEspanol();
 
     ModVar mv;
     FrmMain menu(mv, QCoreApplication::applicationDirPath());
