@@ -17,6 +17,7 @@
 #include "shell/VentanaSeccion.h"
 
 #include <QApplication>
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QFileInfo>
 #include <QMessageBox>
@@ -144,6 +145,7 @@ void WorkReader::ConstruirControles()
         o->setGeometry(rectDe(l));
         o->setCursor(Cursores::Mano());
         o->setToolTip(tip);
+        o->setAccessibleName(tip);
         o->setAutoFillBackground(true);
         return o;
     };
@@ -157,12 +159,14 @@ void WorkReader::ConstruirControles()
     CmdAyuda = botonDeColor(this, cfg_.cmdAyuda, QStringLiteral("?"), Qt::white, sansSerif825(true),
                             cfg_.tipAyuda);
     CmdAyuda->setObjectName(QStringLiteral("CmdAyuda"));
+    CmdAyuda->setAccessibleName(QStringLiteral("Ayuda"));
     connect(CmdAyuda, &QPushButton::clicked, this, &WorkReader::CmdAyuda_Click);
     connect(CmdActual, &QPushButton::clicked, this, &WorkReader::CmdActual_Click);
     connect(CmdInicial, &QPushButton::clicked, this, &WorkReader::CmdInicial_Click);
 
     TxtBuscar = new CajaTexto(this);
     TxtBuscar->setObjectName(QStringLiteral("TxtBuscar"));
+    TxtBuscar->setAccessibleName(QStringLiteral("Texto a buscar"));
     TxtBuscar->setGeometry(rectDe(cfg_.txtBuscar));
     TxtBuscar->setFont(sansSerif825(false));
     TxtBuscar->setPalette(conFondo(TxtBuscar->palette(), Qt::white));
@@ -177,6 +181,8 @@ void WorkReader::ConstruirControles()
 
     CmbObra = new QComboBox(this);
     CmbObra->setObjectName(cfg_.nombreLista);
+    CmbObra->setAccessibleName(cfg_.nombreAccesibleLista);
+    CmbObra->view()->setAccessibleName(cfg_.nombreAccesibleLista);
     CmbObra->setEditable(false);
     CmbObra->setGeometry(rectDe(cfg_.lista));
     CmbObra->setFont(sansSerif825(true));
@@ -190,6 +196,7 @@ void WorkReader::ConstruirControles()
 
     TxtUnidad = new CajaLectura(this);
     TxtUnidad->setObjectName(cfg_.nombreCaja);
+    TxtUnidad->setAccessibleName(cfg_.nombreAccesibleCaja);
     TxtUnidad->setGeometry(rectDe(cfg_.caja));
     TxtUnidad->setFont(comicSans12());
     QPalette pal = conFondo(TxtUnidad->palette(), Qt::white);

@@ -1,5 +1,6 @@
 #include "shell/ImagenBoton.h"
 #include "assets/Arte.h"
+#include "shell/Accesible.h"
 #include "shell/Biseles.h"
 #include "shell/Cursores.h"
 #include "shell/Twips.h"
@@ -21,6 +22,8 @@ ImagenBoton::ImagenBoton(QWidget *padre, const QString &imagen, int izquierdaTw,
     setAttribute(Qt::WA_NoMousePropagation);
     setMouseTracking(true);
     ajustarTamano();
+    // A screen reader presses it as a click would.
+    Accesible::Boton(this, [this] { emit Click(); });
 }
 
 void ImagenBoton::Estirar(int anchoTw, int altoTw)

@@ -21,6 +21,7 @@ public:
     // Stretch on: the picture is scaled to a control of this size (twips).
     void Estirar(int anchoTw, int altoTw);
     bool Estirada() const { return estirada_; }
+    Tipo tipo() const { return tipo_; }
 
     int Marco() const { return marco_; }
     void FijarMarco(int marco);
