@@ -4,6 +4,7 @@
 #include "shell/Accesible.h"
 #include "shell/Cursores.h"
 #include "shell/ImagenBoton.h"
+#include "shell/TamanoTexto.h"
 #include "shell/Twips.h"
 #include "shell/VentanaSeccion.h"
 
@@ -77,6 +78,8 @@ FrmDocs::FrmDocs()
         txt->installEventFilter(this);
         txtDocs_[std::size_t(i)] = txt;
     }
+    // The five pages' letters grow and shrink together.
+    tamano_ = new TamanoTexto(this, {txtDocs_.begin(), txtDocs_.end()}, QStringLiteral("FrmDocs"));
     setTabOrder(cmdFoco_, txtDocs_[std::size_t(OrdenTab[0])]);
     for (int k = 1; k < NumPaginas; ++k)
         setTabOrder(txtDocs_[std::size_t(OrdenTab[k - 1])], txtDocs_[std::size_t(OrdenTab[k])]);

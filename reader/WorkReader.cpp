@@ -6,6 +6,7 @@
 #include "reader/MarcaLectura.h"
 #include "shell/ArchivoDatos.h"
 #include "shell/Carpetas.h"
+#include "shell/TamanoTexto.h"
 #include "reader/Copias.h"
 #include "shell/BotonGrafico.h"
 #include "shell/CajaTexto.h"
@@ -121,6 +122,8 @@ WorkReader::WorkReader(ModVar &mv, ConfiguracionLector::Config config)
     ConstruirControles();
     Apilar();
     Form_Load();
+    // The reader may enlarge the letters of the reading box; positions stay those of the text.
+    tamano_ = new TamanoTexto(this, {TxtUnidad}, cfg_.nombre);
 }
 
 void WorkReader::ConstruirControles()
