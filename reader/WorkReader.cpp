@@ -67,7 +67,8 @@ QLabel *pieza(QWidget *padre, const Pieza &p)
 {
     auto *img = new QLabel(padre);
     img->setGeometry(rectDe(p.lugar));
-    img->setPixmap(Arte::Imagen(p.imagen));
+    // Drawn at the place's own size, so the picture is never scaled from other pixels.
+    img->setPixmap(Arte::Imagen(p.imagen, img->size()));
     img->setScaledContents(true);
     img->setAttribute(Qt::WA_TransparentForMouseEvents);
     img->setObjectName(p.imagen);

@@ -47,6 +47,7 @@ private:
     void ajustarTamano();
 
     QPixmap imagen_;
+    QString nombre_;  // the picture's source while it is the one given at construction
     Tipo tipo_;
     bool estirada_ = false;
     QSize tamanoEstirado_;
