@@ -27,7 +27,7 @@ void FijarCarpetaPrograma(ModVar &mv, const QString &carpeta)
 {
     QDir::setCurrent(carpeta);
     mv.RutaApp = CalcularRutaApp(carpeta);
-    Carpetas::ElegirDatos(mv, Carpetas::Escribible(mv.RutaApp));
+    Carpetas::ElegirDatos(mv, Carpetas::Escribible(mv.RutaApp) && !Carpetas::Instalado(mv.RutaApp));
 }
 
 bool AsegurarFavoritas(ModVar &mv)

@@ -12,7 +12,7 @@ void LlenarRomanos(ModVar &mv);
 QString CalcularRutaApp(const QString &carpeta);
 
 // Makes the folder current and sets RutaApp from it, and RutaDatos when the folder takes no
-// files.
+// files or is an installed program's.
 void FijarCarpetaPrograma(ModVar &mv, const QString &carpeta);
 
 // Creates "LstFav2.dat" in the data folder with ten empty slots when no such file exists; an existing

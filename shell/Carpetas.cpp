@@ -14,6 +14,10 @@
 #ifndef ORTAVEL_DATOS_INSTALADOS
 #define ORTAVEL_DATOS_INSTALADOS "../share/ortavel"
 #endif
+// The installed program's folder name.
+#ifndef ORTAVEL_CARPETA_INSTALADA
+#define ORTAVEL_CARPETA_INSTALADA "bin"
+#endif
 
 namespace Carpetas {
 
@@ -25,6 +29,12 @@ bool Escribible(const QString &carpeta)
 #else
     return QFileInfo(carpeta).isWritable();
 #endif
+}
+
+bool Instalado(const QString &rutaApp)
+{
+    return QDir(rutaApp).dirName() == QStringLiteral(ORTAVEL_CARPETA_INSTALADA) &&
+           QFileInfo(rutaApp + QStringLiteral(ORTAVEL_DATOS_INSTALADOS)).isDir();
 }
 
 void ElegirDatos(ModVar &mv, bool programaEscribible)

@@ -16,6 +16,11 @@ inline const QString NombrePrograma = QStringLiteral("ortavel");
 // for root too.
 bool Escribible(const QString &carpeta);
 
+// Whether the program lies where `cmake --install` puts it: in a folder named as the install's
+// program folder ("bin"), with the installed data folder beside it.
+// Such a program keeps no files in its folder even when it could (run by root).
+bool Instalado(const QString &rutaApp);
+
 // Sets RutaDatos: empty when the data files stay in RutaApp, else the user's data folder with
 // one trailing separator, made if missing. A folder that cannot be made is kept all the same:
 // each write then tells the user why it failed.

@@ -130,6 +130,29 @@ private slots:
         QCOMPARE(Carpetas::Ayuda(mv, QStringLiteral("LeyAyuda.txt")), ayudas_ + QStringLiteral("/LeyAyuda.txt"));
     }
 
+    void unProgramaInstaladoNoEscribeJuntoASiAunquePueda()
+    {
+        // Run by root, an installed program could write in its folder; it uses the user's.
+        QTemporaryDir prefijo, casa;
+        QVERIFY(QDir().mkpath(prefijo.filePath(QStringLiteral("bin"))));
+        QVERIFY(QDir().mkpath(prefijo.filePath(QStringLiteral("share/ortavel"))));
+        qputenv("XDG_DATA_HOME", QFile::encodeName(casa.path()));
+        {
+            ModVar mv;
+            FrmMain menu(mv, prefijo.filePath(QStringLiteral("bin")));
+            QCOMPARE(mv.RutaDatos, casa.filePath(QStringLiteral("ortavel/")));
+            QCOMPARE(leer(casa.filePath(QStringLiteral("ortavel/LstFav2.dat"))), QByteArray("95").repeated(10));
+        }
+        QCOMPARE(entradas(prefijo.filePath(QStringLiteral("bin"))), QStringList());
+        // A portable copy or the build folder, with no data folder beside it, keeps its files.
+        QTemporaryDir portatil;
+        ModVar mv;
+        FrmMain menu(mv, portatil.path());
+        QCOMPARE(mv.RutaDatos, QString());
+        QVERIFY(QFileInfo(portatil.filePath(QStringLiteral("LstFav2.dat"))).isFile());
+        qputenv("XDG_DATA_HOME", QFile::encodeName(usuario_ + QStringLiteral("/datos")));
+    }
+
     void desdeUnaCarpetaDeSoloLecturaSeGuardanFavoritasYMarcas()
     {
         if (modo == Modo::Ninguno)
