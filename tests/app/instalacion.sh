@@ -11,8 +11,10 @@ id="$2"
 tmp="$(mktemp -d)"
 chmod 755 "$tmp"
 programa=
+xvfb=
+gestor=
 fin() {
-    [ -n "$programa" ] && kill "$programa" 2>/dev/null || true
+    for p in "$programa" "$gestor" "$xvfb"; do [ -n "$p" ] && kill "$p" 2>/dev/null || true; done
     chmod -R u+w "$tmp" 2>/dev/null || true
     rm -rf "$tmp"
 }
@@ -54,11 +56,12 @@ fi
 # The installed program, in a folder it cannot write to: as root, run as the unprivileged user,
 # since root writes through any permission.
 casa="$tmp/casa"
-mkdir -p "$casa"
+mkdir -p "$casa/run"
+chmod 700 "$casa/run"
 como=()
 if [ "$(id -u)" -eq 0 ]; then
     if command -v setpriv >/dev/null; then
-        chown 65534:65534 "$casa"
+        chown -R 65534:65534 "$casa"
         como=(setpriv --reuid=65534 --regid=65534 --clear-groups)
     else
         saltados+=("running the installed program: root without setpriv")
@@ -69,7 +72,7 @@ else
 fi
 if [ -n "$casa" ]; then
     env -i PATH="$PATH" HOME="$casa" XDG_DATA_HOME="$casa/datos" XDG_CONFIG_HOME="$casa/config" \
-        XDG_CACHE_HOME="$casa/cache" QT_QPA_PLATFORM=offscreen "${como[@]}" "$prefijo/bin/ortavel" &
+        XDG_CACHE_HOME="$casa/cache" XDG_RUNTIME_DIR="$casa/run" QT_QPA_PLATFORM=offscreen "${como[@]}" "$prefijo/bin/ortavel" &
     programa=$!
     lista="$casa/datos/ortavel/LstFav2.dat"
     for _ in $(seq 200); do
@@ -87,6 +90,60 @@ if [ -n "$casa" ]; then
     [ "$rc" -eq 0 ] || falla "the installed program ended with $rc"
     [ "$(ls -A "$prefijo/bin")" = ortavel ] || falla "files beside the installed program: $(ls -A "$prefijo/bin")"
     echo "installed program: data in the user's folder"
+
+    # On a real X desktop, as a user would: a favourite added in the poem navigator and a reading
+    # mark made in the legends land in the user's folder, and nothing beside the program.
+    if command -v Xvfb >/dev/null && command -v openbox >/dev/null && command -v xdotool >/dev/null; then
+        for n in $(seq 60 99); do [[ -e /tmp/.X11-unix/X$n || -e /tmp/.X$n-lock ]] || break; done
+        pantalla=":$n"
+        Xvfb "$pantalla" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+        xvfb=$!
+        for _ in $(seq 50); do DISPLAY="$pantalla" xdotool getmouselocation >/dev/null 2>&1 && break; sleep 0.1; done
+        DISPLAY="$pantalla" openbox >/dev/null 2>&1 &
+        gestor=$!
+        sleep 0.5
+        x() { DISPLAY="$pantalla" xdotool "$@"; }
+        # The window whose title matches, waited for up to ten seconds.
+        ventana() {
+            local id
+            for _ in $(seq 100); do
+                id="$(x search --onlyvisible --name "$1" 2>/dev/null | head -1)"
+                [ -n "$id" ] && { echo "$id"; return; }
+                sleep 0.1
+            done
+        }
+        env -i PATH="$PATH" HOME="$casa" XDG_DATA_HOME="$casa/datos" XDG_CONFIG_HOME="$casa/config" \
+            XDG_CACHE_HOME="$casa/cache" XDG_RUNTIME_DIR="$casa/run" DISPLAY="$pantalla" QT_QPA_PLATFORM=xcb "${como[@]}" "$prefijo/bin/ortavel" &
+        programa=$!
+        menu="$(ventana '^Obras de Ortavel$')"
+        [ -n "$menu" ] || falla "the installed program shows no menu on the X desktop"
+        x windowactivate --sync "$menu"; x key Return
+        nr="$(ventana 'RIMAS')"
+        [ -n "$nr" ] || falla "no poem navigator"
+        sleep 0.5
+        # The add picture lies at 960, 1155 twips: 64, 77 pixels, 32 wide.
+        x mousemove --sync --window "$nr" 80 93 click 1
+        for _ in $(seq 50); do [ "$(cat "$lista")" != "95959595959595959595" ] && break; sleep 0.1; done
+        [ "$(cat "$lista")" = "0 959595959595959595" ] || falla "favourite not kept: $(cat "$lista")"
+        x windowactivate --sync "$menu"; x key Tab Return
+        ley="$(ventana 'LEYENDAS')"
+        [ -n "$ley" ] || falla "no legend window"
+        sleep 0.5
+        # The mark picture lies at 330, 6520 twips: 22, 434 pixels.
+        x mousemove --sync --window "$ley" 38 450 click 1
+        marca="$casa/datos/ortavel/MarLec.dat"
+        for _ in $(seq 50); do [ -f "$marca" ] && break; sleep 0.1; done
+        [ "$(stat -c %s "$marca" 2>/dev/null)" = 40 ] || falla "reading mark not kept"
+        kill -TERM "$programa"
+        wait "$programa" || falla "the installed program did not end cleanly"
+        programa=
+        kill "$gestor" "$xvfb" 2>/dev/null || true
+        gestor= xvfb=
+        [ "$(ls -A "$prefijo/bin")" = ortavel ] || falla "files beside the installed program: $(ls -A "$prefijo/bin")"
+        echo "installed program on X: favourite and reading mark in the user's folder"
+    else
+        saltados+=("the installed program on X: Xvfb, openbox or xdotool is missing")
+    fi
 fi
 
 if command -v dpkg-deb >/dev/null && command -v cpack >/dev/null; then
@@ -103,4 +160,4 @@ else
 fi
 
 for s in "${saltados[@]}"; do echo "SKIPPED: $s"; done
-[ "${#saltados[@]}" -lt 4 ] || exit 77
+[ "${#saltados[@]}" -lt 5 ] || exit 77
