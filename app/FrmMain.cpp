@@ -40,15 +40,18 @@ struct Boton {
     FrmMain::Seccion k;
     int izquierda, arriba, ancho, alto;
     const char *imagen;
+    // For screen readers: the section's title as its title picture shows it, and what the
+    // button opens.
+    const char *nombre, *descripcion;
 };
 // In tab order.
 constexpr Boton Botones[] = {
-    {FrmMain::Rimas, 1960, 1600, 855, 855, "menu/boton_rimas"},
-    {FrmMain::Leyendas, 2920, 1600, 855, 855, "menu/boton_leyendas"},
-    {FrmMain::Celda, 3920, 1600, 855, 855, "menu/boton_cartas"},
-    {FrmMain::Textos, 4880, 1600, 855, 855, "menu/boton_textos"},
-    {FrmMain::Fotos, 1960, 2560, 855, 855, "menu/boton_fotos"},
-    {FrmMain::Info, 5040, 600, 355, 320, "menu/boton_info"},
+    {FrmMain::Rimas, 1960, 1600, 855, 855, "menu/boton_rimas", "Rimas", "Abre las rimas y su navegador"},
+    {FrmMain::Leyendas, 2920, 1600, 855, 855, "menu/boton_leyendas", "Leyendas", "Abre el lector de las leyendas"},
+    {FrmMain::Celda, 3920, 1600, 855, 855, "menu/boton_cartas", "Cartas", "Abre el lector de las cartas"},
+    {FrmMain::Textos, 4880, 1600, 855, 855, "menu/boton_textos", "Documentos", "Abre la documentación sobre Ortavel"},
+    {FrmMain::Fotos, 1960, 2560, 855, 855, "menu/boton_fotos", "Fotografías", "Abre el álbum de fotografías"},
+    {FrmMain::Info, 5040, 600, 355, 320, "menu/boton_info", "Créditos", "Abre los créditos"},
 };
 
 struct Titulo {
@@ -92,6 +95,8 @@ FrmMain::FrmMain(ModVar &mv, const QString &carpetaPrograma, QWidget *padre)
         auto *cmd = new BotonGrafico(this, b.izquierda, b.arriba, b.ancho, b.alto);
         cmd->FijarImagen(Arte::Imagen(QString::fromLatin1(b.imagen)));
         cmd->setCursor(b.k == Info ? Cursores::FlechaAzul() : Cursores::Mano());
+        cmd->setAccessibleName(QString::fromUtf8(b.nombre));
+        cmd->setAccessibleDescription(QString::fromUtf8(b.descripcion));
         const int k = b.k;
         connect(cmd, &BotonGrafico::GotFocus, this, [this, k] { Cmd_GotFocus(k); });
         connect(cmd, &BotonGrafico::MouseMove, this, [this, k] { Cmd_MouseMove(k); });

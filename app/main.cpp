@@ -1,7 +1,9 @@
 #include "assets/Arte.h"
 #include "platform/Fuentes.h"
 #include "platform/Senales.h"
+#include "platform/Traduccion.h"
 #include "app/FrmMain.h"
+#include "shell/Carpetas.h"
 #include "shell/ModVar.h"
 
 #include <QApplication>
@@ -10,9 +12,11 @@
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    app.setApplicationName(QStringLiteral("Obras de Ortavel"));
+    app.setApplicationName(Carpetas::NombrePrograma);
+    app.setDesktopFileName(QStringLiteral(ORTAVEL_ID));
     app.setWindowIcon(QIcon(Arte::Imagen(QStringLiteral("menu/icono"))));
     Fuentes::Sustituir();
+    Traduccion::CargarQtEnEspanol();
 
     ModVar mv;
     FrmMain menu(mv, QCoreApplication::applicationDirPath());

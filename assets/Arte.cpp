@@ -162,24 +162,29 @@ QSize Tamano(const QString &nombre)
 
 QPixmap Imagen(const QString &nombre)
 {
+    return Imagen(nombre, Tamano(nombre));
+}
+
+QPixmap Imagen(const QString &nombre, const QSize &tam)
+{
     static QHash<QString, QPixmap> hechas;
     const qreal escala = qApp ? qApp->devicePixelRatio() : 1.0;
-    const QString clave = nombre + QLatin1Char('@') + QString::number(escala);
+    const QString clave = QStringLiteral("%1@%2:%3x%4").arg(nombre).arg(escala).arg(tam.width()).arg(tam.height());
     if (auto it = hechas.constFind(clave); it != hechas.constEnd())
         return *it;
 
-    const QSize tam = Tamano(nombre);
-    if (!tam.isValid())
+    if (!Tamano(nombre).isValid() || !tam.isValid() || tam.isEmpty())
         return {};
     QSvgRenderer svg(QStringLiteral(":/assets/%1.svg").arg(nombre));
     if (!svg.isValid())
         return {};
-    QImage img(tam * escala, QImage::Format_ARGB32_Premultiplied);
+    // Drawn from the vector source at the pixels the screen has, so it is sharp at any ratio.
+    QImage img((QSizeF(tam) * escala).toSize(), QImage::Format_ARGB32_Premultiplied);
     img.fill(Qt::transparent);
     {
         QPainter p(&img);
         p.setRenderHint(QPainter::Antialiasing);
-        svg.render(&p);
+        svg.render(&p, QRectF(QPointF(0, 0), QSizeF(img.size())));
     }
     QPixmap pix = QPixmap::fromImage(img);
     pix.setDevicePixelRatio(escala);

@@ -22,4 +22,8 @@ QSize Tamano(const QString &nombre);
 // The picture drawn at its catalogued size (and at the screen's pixel ratio); a null pixmap
 // for a name that is not catalogued or whose source is missing.
 QPixmap Imagen(const QString &nombre);
+
+// The picture drawn stretched to `tamano` logical pixels, from its source, at the screen's
+// pixel ratio: a stretched picture stays as sharp as one at its own size.
+QPixmap Imagen(const QString &nombre, const QSize &tamano);
 }

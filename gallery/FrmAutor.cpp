@@ -22,14 +22,17 @@ FrmAutor::FrmAutor()
     imgUrl_ = new ImagenBoton(this, QStringLiteral("autor/web"), 6600, 3600);
     imgUrl_->setCursor(Cursores::Mano());
     imgUrl_->setToolTip(Contacto::Web);
+    imgUrl_->setAccessibleName(QStringLiteral("Página web del autor"));
     connect(imgUrl_, &ImagenBoton::Click, this, &FrmAutor::ImgUrl_Click);
     imgEmail_ = new ImagenBoton(this, QStringLiteral("autor/correo"), 5760, 3570);
     imgEmail_->setCursor(Cursores::Mano());
     imgEmail_->setToolTip(Contacto::Correo);
+    imgEmail_->setAccessibleName(QStringLiteral("Escribir al autor"));
     connect(imgEmail_, &ImagenBoton::Click, this, &FrmAutor::ImgEmail_Click);
     imgTxtOn_ = new ImagenBoton(this, QStringLiteral("autor/flecha_derecha"), 6900, 6300, ImagenBoton::Tipo::Simple);
     imgTxtOn_->Estirar(480, 240);
     imgTxtOn_->setCursor(Cursores::Mano());
+    imgTxtOn_->setAccessibleName(QStringLiteral("Mostrar el texto del autor"));
     connect(imgTxtOn_, &ImagenBoton::Click, this, &FrmAutor::ImgTxtOn_Click);
 
     imgAutor_ = new QLabel(this);
@@ -40,6 +43,7 @@ FrmAutor::FrmAutor()
     imgTxtOff_ = new ImagenBoton(this, QStringLiteral("autor/flecha_izquierda"), 6900, 120, ImagenBoton::Tipo::Simple);
     imgTxtOff_->Estirar(480, 240);
     imgTxtOff_->setCursor(Cursores::Mano());
+    imgTxtOff_->setAccessibleName(QStringLiteral("Volver a los créditos"));
     connect(imgTxtOff_, &ImagenBoton::Click, this, &FrmAutor::ImgTxtOff_Click);
 
     txtInfo_ = new QPlainTextEdit(this);
@@ -61,6 +65,7 @@ FrmAutor::FrmAutor()
     if (texto.endsWith(QLatin1Char('\n')))
         texto.chop(1);
     txtInfo_->setPlainText(texto);
+    txtInfo_->setAccessibleName(QStringLiteral("Texto del autor"));
 
     Form_Load();
 }

@@ -1,8 +1,10 @@
 #include "gallery/FrmDocs.h"
 #include "assets/Arte.h"
 #include "gallery/Documentos.h"
+#include "shell/Accesible.h"
 #include "shell/Cursores.h"
 #include "shell/ImagenBoton.h"
+#include "shell/TamanoTexto.h"
 #include "shell/Twips.h"
 #include "shell/VentanaSeccion.h"
 
@@ -27,6 +29,10 @@ constexpr Pieza MenuOn[FrmDocs::NumPaginas] = {
     {380, 6000, 1245, 630}, {1740, 6000, 1500, 615}, {3320, 6000, 1740, 630}, {5080, 6000, 1605, 630}, {6760, 6000, 1755, 630}};
 constexpr Pieza MenuOff[FrmDocs::NumPaginas] = {
     {380, 6120, 1215, 495}, {1800, 6120, 1335, 495}, {3360, 6120, 1575, 495}, {5160, 6120, 1455, 495}, {6780, 6120, 1695, 495}};
+// The pages' titles as their title pictures show them, and the menu words, for screen readers.
+const char *const TituloPagina[FrmDocs::NumPaginas] = {"Prólogo", "Biografía", "Cronología", "Ortavel, dibujante",
+                                                      "El poeta de las dos realidades"};
+const char *const PalabraMenu[FrmDocs::NumPaginas] = {"Prólogo", "Biografía", "Cronología", "Dibujante", "Realidades"};
 // Tab order after the focus keeper: pages 0, 4, 3, 2, 1.
 constexpr int OrdenTab[FrmDocs::NumPaginas] = {0, 4, 3, 2, 1};
 }
@@ -41,6 +47,9 @@ FrmDocs::FrmDocs()
     cmdFoco_ = new QPushButton(QStringLiteral("CmdFoco"), this);
     cmdFoco_->setGeometry(Twips::rect(3720, 3120, 855, 375));
     cmdFoco_->installEventFilter(this);
+    cmdFoco_->setAccessibleName(QStringLiteral("Documentación sobre Ortavel"));
+    cmdFoco_->setAccessibleDescription(
+        QStringLiteral("Las palabras del pie de la ventana cambian de página"));
 
     QFont letra(QStringLiteral("Comic Sans MS"));
     letra.setPixelSize(15);  // 11.25 points at 96 dots per inch
@@ -65,9 +74,12 @@ FrmDocs::FrmDocs()
         if (texto.endsWith(QLatin1Char('\n')))
             texto.chop(1);
         txt->setPlainText(texto);
+        txt->setAccessibleName(QString::fromUtf8(TituloPagina[i]));
         txt->installEventFilter(this);
         txtDocs_[std::size_t(i)] = txt;
     }
+    // The five pages' letters grow and shrink together.
+    tamano_ = new TamanoTexto(this, {txtDocs_.begin(), txtDocs_.end()}, QStringLiteral("FrmDocs"));
     setTabOrder(cmdFoco_, txtDocs_[std::size_t(OrdenTab[0])]);
     for (int k = 1; k < NumPaginas; ++k)
         setTabOrder(txtDocs_[std::size_t(OrdenTab[k - 1])], txtDocs_[std::size_t(OrdenTab[k])]);
@@ -91,6 +103,10 @@ FrmDocs::FrmDocs()
         zona->setMouseTracking(true);
         zona->setCursor(Qt::ArrowCursor);
         zona->installEventFilter(this);
+        // The pointer passing over the word turns the page; a screen reader presses it.
+        zona->setAccessibleName(QString::fromUtf8(PalabraMenu[i]));
+        zona->setAccessibleDescription(QString::fromUtf8(TituloPagina[i]));
+        Accesible::Boton(zona, [this, i] { ImgMenuOff_MouseMove(i); });
         imgMenuOff_[std::size_t(i)] = zona;
     }
     // The highlighted words lie above the zones and cover them.
@@ -102,6 +118,7 @@ FrmDocs::FrmDocs()
         palabra->setMouseTracking(true);
         palabra->setCursor(Cursores::FlechaAzul());
         palabra->installEventFilter(this);
+        palabra->setAccessibleName(QString::fromUtf8(PalabraMenu[i]));
         imgMenuOn_[std::size_t(i)] = palabra;
     }
 

@@ -6,6 +6,7 @@ class ImagenBoton;
 class QLabel;
 class QPlainTextEdit;
 class QPushButton;
+class TamanoTexto;
 
 // The documentation window: five pages about the poet in one notebook, chosen by moving the
 // pointer over the five words along its bottom edge; one button copies the page shown. The text
@@ -24,6 +25,7 @@ public:
     ImagenBoton *ImgCopiar() const { return imgCopiar_; }
     QPushButton *CmdFoco() const { return cmdFoco_; }
     int DocActual() const { return docActual_; }
+    TamanoTexto *Tamano() const { return tamano_; }
 
     void ImgMenuOff_MouseMove(int i);
     void ImgMenuOn_MouseMove(int i);
@@ -43,4 +45,5 @@ private:
     ImagenBoton *imgCopiar_ = nullptr;
     QPushButton *cmdFoco_ = nullptr;
     qint16 docActual_ = 0;
+    TamanoTexto *tamano_ = nullptr;
 };

@@ -32,6 +32,8 @@ CajaRima::CajaRima(QWidget *padre, int rima, const QString &texto)
     const Rimas::Caja c = Rimas::CajaDe(rima);
     setGeometry(Twips::rect(c.izquierda, c.arriba, c.ancho, c.alto));
     setFrameShape(QFrame::NoFrame);
+    // A screen reader names the box by its poem.
+    setAccessibleName(Rimas::Titulo(rima));
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setLineWrapMode(QPlainTextEdit::WidgetWidth);

@@ -8,6 +8,7 @@
 #include "shell/ArchivoDatos.h"
 #include "shell/BotonGrafico.h"
 #include "shell/CajaTexto.h"
+#include "shell/Carpetas.h"
 #include "shell/CentrarForm.h"
 #include "shell/Cursores.h"
 #include "shell/ImagenBoton.h"
@@ -126,6 +127,10 @@ FrmNR::FrmNR(ModVar &mv) : mv_(mv)
     setTabOrder(TxtBuscar, TxtNRima);
     setTabOrder(TxtNRima, CmdAyuda);
     TxtBuscar->setFocus();
+    TxtBuscar->setAccessibleName(QStringLiteral("Texto a buscar"));
+    TxtNRima->setAccessibleName(QStringLiteral("Rima Nº"));
+    CmdAyuda->setAccessibleName(QStringLiteral("Ayuda"));
+    NombrarImagenes();
 
     Form_Load();
 }
@@ -272,29 +277,48 @@ void FrmNR::mouseMoveEvent(QMouseEvent *)
     Estado(QStringLiteral("Favoritas: %1 de 10").arg(numFavoritas_), QStringLiteral("Favoritas:"));
 }
 
-void FrmNR::Form_MouseMove()
+std::pair<QString, QString> FrmNR::EstadoDeImagen(const QObject *img) const
 {
     const bool modo = ModoFavoritas();
-    const QObject *s = sender();
-    if (s == ImgAnterior)
-        modo ? Estado(QStringLiteral("Favorita Anterior"), QStringLiteral("Favorita A"))
-             : Estado(QStringLiteral("Rima Anterior"), QStringLiteral("Rima An"));
-    else if (s == ImgSiguiente)
-        modo ? Estado(QStringLiteral("Favorita Siguiente"), QStringLiteral("Favorita S"))
-             : Estado(QStringLiteral("Rima Siguiente"), QStringLiteral("Rima S"));
-    else if (s == ImgRnd)
-        Estado(QStringLiteral("Rima Aleatoria"), QStringLiteral("Rima Al"));
-    else if (s == ImgAnhadir)
-        Estado(QStringLiteral("Añadir Rima"), QStringLiteral("Añ"));
-    else if (s == ImgBorrar)
-        Estado(QStringLiteral("Eliminar Rima"), QStringLiteral("E"));
-    else if (s == ImgBuscar)
-        Estado(QStringLiteral("Buscar Texto"), QStringLiteral("B"));
-    else if (s == ImgCopiar)
-        Estado(QStringLiteral("Copiar Texto"), QStringLiteral("C"));
-    else if (s == ImgFavoritas)
-        modo ? Estado(QStringLiteral("Desactivar Favoritas"), QString())
-             : Estado(QStringLiteral("Activar Favoritas"), QStringLiteral("Ac"));
+    if (img == ImgAnterior)
+        return modo ? std::pair{QStringLiteral("Favorita Anterior"), QStringLiteral("Favorita A")}
+                    : std::pair{QStringLiteral("Rima Anterior"), QStringLiteral("Rima An")};
+    if (img == ImgSiguiente)
+        return modo ? std::pair{QStringLiteral("Favorita Siguiente"), QStringLiteral("Favorita S")}
+                    : std::pair{QStringLiteral("Rima Siguiente"), QStringLiteral("Rima S")};
+    if (img == ImgRnd)
+        return {QStringLiteral("Rima Aleatoria"), QStringLiteral("Rima Al")};
+    if (img == ImgAnhadir)
+        return {QStringLiteral("Añadir Rima"), QStringLiteral("Añ")};
+    if (img == ImgBorrar)
+        return {QStringLiteral("Eliminar Rima"), QStringLiteral("E")};
+    if (img == ImgBuscar)
+        return {QStringLiteral("Buscar Texto"), QStringLiteral("B")};
+    if (img == ImgCopiar)
+        return {QStringLiteral("Copiar Texto"), QStringLiteral("C")};
+    if (img == ImgFavoritas)
+        return modo ? std::pair{QStringLiteral("Desactivar Favoritas"), QString()}
+                    : std::pair{QStringLiteral("Activar Favoritas"), QStringLiteral("Ac")};
+    return {};
+}
+
+void FrmNR::Form_MouseMove()
+{
+    const auto [texto, salvoSiEmpieza] = EstadoDeImagen(sender());
+    if (!texto.isEmpty())
+        Estado(texto, salvoSiEmpieza);
+}
+
+void FrmNR::NombrarImagenes()
+{
+    // The pictures carry no tooltips: a screen reader names each by the status text the pointer
+    // brings up over it, in the mode in force.
+    for (ImagenBoton *img : {ImgRnd, ImgAnterior, ImgSiguiente, ImgFavoritas, ImgAnhadir, ImgBorrar,
+                             ImgCopiar, ImgBuscar}) {
+        const QString texto = EstadoDeImagen(img).first;
+        img->setAccessibleName(texto);
+        img->setAccessibleDescription(texto);
+    }
 }
 
 // ---- Going to a poem ------------------------------------------------------------------------
@@ -386,7 +410,7 @@ void FrmNR::ImgCopiar_Click()
 
 void FrmNR::CmdAyuda_Click()
 {
-    AbrirShell::Abrir(this, mv_.RutaApp + QStringLiteral("RimAyuda.txt"));
+    AbrirShell::Abrir(this, Carpetas::Ayuda(mv_, QStringLiteral("RimAyuda.txt")));
     if (TxtBuscar->isEnabled())
         TxtBuscar->setFocus();
 }
@@ -441,6 +465,7 @@ void FrmNR::ImgAnhadir_Click()
 void FrmNR::ActivarModo(bool activo)
 {
     ImgFavoritas->FijarMarco(activo ? 1 : 0);
+    NombrarImagenes();
     ImgAnhadir->setEnabled(!activo && numFavoritas_ < 10);
     ImgBorrar->setEnabled(activo);
     ImgBuscar->setEnabled(!activo);

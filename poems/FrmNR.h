@@ -1,4 +1,5 @@
 #pragma once
+#include <utility>
 #include <QPointer>
 #include <QWidget>
 
@@ -40,6 +41,9 @@ public:
     // Handlers, named by control and event.
     void Form_Activate();
     void Form_MouseMove();
+    // The status text that names a picture, and the start of a shown text that it leaves alone.
+    std::pair<QString, QString> EstadoDeImagen(const QObject *img) const;
+    void NombrarImagenes();
     void TxtNRima_Change();
     void TxtBuscar_Change();
     void ImgRnd_Click();

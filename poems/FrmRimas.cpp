@@ -47,9 +47,11 @@ FrmRimas::FrmRimas(ModVar &mv) : mv_(mv)
 
     imgPagAnt_ = new ImagenBoton(picFondo_, QStringLiteral("rimas/flecha_arriba"), 60, 7080);
     imgPagAnt_->hide();
+    imgPagAnt_->setAccessibleName(QStringLiteral("Página anterior"));
     connect(imgPagAnt_, &ImagenBoton::Click, this, &FrmRimas::ImgPagAnt_Click);
     imgPagSig_ = new ImagenBoton(picFondo_, QStringLiteral("rimas/flecha_abajo"), 50, 7680);
     imgPagSig_->hide();
+    imgPagSig_->setAccessibleName(QStringLiteral("Página siguiente"));
     connect(imgPagSig_, &ImagenBoton::Click, this, &FrmRimas::ImgPagSig_Click);
 
     lblNumRima_ = new QLabel(picFondo_);
@@ -139,7 +141,9 @@ void FrmRimas::Form_Activate()
             } else if (imgPagAnt_->isVisible()) {
                 picFondo_->setEnabled(false);
                 imgPagAnt_->hide();
+    imgPagAnt_->setAccessibleName(QStringLiteral("Página anterior"));
                 imgPagSig_->hide();
+    imgPagSig_->setAccessibleName(QStringLiteral("Página siguiente"));
             }
         }
     }

@@ -2,6 +2,7 @@
 #include "poems/Rimas.h"
 #include "shell/ArchivoDatos.h"
 #include "shell/Arranque.h"
+#include "shell/Carpetas.h"
 #include "shell/ModVar.h"
 
 #include <algorithm>
@@ -63,6 +64,6 @@ bool Guardar(ModVar &mv, QString *error)
 
 QString Ruta(const ModVar &mv)
 {
-    return mv.RutaApp + Arranque::ArchivoFavoritas;
+    return Carpetas::Datos(mv, Arranque::ArchivoFavoritas);
 }
 }

@@ -4,7 +4,7 @@
 
 struct ModVar;
 
-// The favourites file LstFav2.dat in the program folder: ten records of two ASCII characters,
+// The favourites file LstFav2.dat in the data folder: ten records of two ASCII characters,
 // a poem number left-aligned and padded with a blank, "95" for an empty slot.
 namespace ListaFavoritas {
 // Reads the file into Favoritas(1..10), record by record with IndiceFav and BufFav, and returns
@@ -17,7 +17,7 @@ int Cargar(ModVar &mv);
 // false when the file could not be written, with the reason in `error` for the user.
 bool Guardar(ModVar &mv, QString *error = nullptr);
 
-// RutaApp + "LstFav2.dat".
+// "LstFav2.dat" in the data folder.
 QString Ruta(const ModVar &mv);
 
 // The ten records as the file holds them.

@@ -33,6 +33,8 @@ Config Leyendas()
     c.unidad = Unidad::Capitulo;
 
     c.nombreLista = QStringLiteral("CmbLeyenda");
+    c.nombreAccesibleLista = QStringLiteral("Leyenda");
+    c.nombreAccesibleCaja = QStringLiteral("Texto de la leyenda");
     c.obras = Textos::TitulosLeyendas();
     for (int l = 1; l <= Textos::NumLeyendas; ++l)
         c.unidades.push_back(Textos::CapitulosLeyenda(l));
@@ -125,6 +127,8 @@ Config Celda()
     c.unidad = Unidad::Pagina;
 
     c.nombreLista = QStringLiteral("CmbCelda");
+    c.nombreAccesibleLista = QStringLiteral("Carta");
+    c.nombreAccesibleCaja = QStringLiteral("Texto de la carta");
     const char *numerales[Textos::NumCartas] = {"I", "II", "III", "IV", "V", "VI", "VII", "VIII", "IX"};
     for (int k = 1; k <= Textos::NumCartas; ++k) {
         c.obras << QStringLiteral("Carta ") + QLatin1String(numerales[k - 1]);

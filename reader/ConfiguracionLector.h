@@ -38,6 +38,7 @@ struct Config {
 
     // The work list: its entries and, as their hidden integers, the unit counts.
     QString nombreLista;
+    QString nombreAccesibleLista, nombreAccesibleCaja;  // what a screen reader calls them
     QStringList obras;
     std::vector<int> unidades;
     // Text of unit u of the work in list row `fila` (0-based).

@@ -5,6 +5,8 @@
 #include "reader/CajaLectura.h"
 #include "reader/MarcaLectura.h"
 #include "shell/ArchivoDatos.h"
+#include "shell/Carpetas.h"
+#include "shell/TamanoTexto.h"
 #include "reader/Copias.h"
 #include "shell/BotonGrafico.h"
 #include "shell/CajaTexto.h"
@@ -16,6 +18,7 @@
 #include "shell/VentanaSeccion.h"
 
 #include <QApplication>
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QFileInfo>
 #include <QMessageBox>
@@ -64,7 +67,8 @@ QLabel *pieza(QWidget *padre, const Pieza &p)
 {
     auto *img = new QLabel(padre);
     img->setGeometry(rectDe(p.lugar));
-    img->setPixmap(Arte::Imagen(p.imagen));
+    // Drawn at the place's own size, so the picture is never scaled from other pixels.
+    img->setPixmap(Arte::Imagen(p.imagen, img->size()));
     img->setScaledContents(true);
     img->setAttribute(Qt::WA_TransparentForMouseEvents);
     img->setObjectName(p.imagen);
@@ -119,6 +123,8 @@ WorkReader::WorkReader(ModVar &mv, ConfiguracionLector::Config config)
     ConstruirControles();
     Apilar();
     Form_Load();
+    // The reader may enlarge the letters of the reading box; positions stay those of the text.
+    tamano_ = new TamanoTexto(this, {TxtUnidad}, cfg_.nombre);
 }
 
 void WorkReader::ConstruirControles()
@@ -143,6 +149,7 @@ void WorkReader::ConstruirControles()
         o->setGeometry(rectDe(l));
         o->setCursor(Cursores::Mano());
         o->setToolTip(tip);
+        o->setAccessibleName(tip);
         o->setAutoFillBackground(true);
         return o;
     };
@@ -156,12 +163,14 @@ void WorkReader::ConstruirControles()
     CmdAyuda = botonDeColor(this, cfg_.cmdAyuda, QStringLiteral("?"), Qt::white, sansSerif825(true),
                             cfg_.tipAyuda);
     CmdAyuda->setObjectName(QStringLiteral("CmdAyuda"));
+    CmdAyuda->setAccessibleName(QStringLiteral("Ayuda"));
     connect(CmdAyuda, &QPushButton::clicked, this, &WorkReader::CmdAyuda_Click);
     connect(CmdActual, &QPushButton::clicked, this, &WorkReader::CmdActual_Click);
     connect(CmdInicial, &QPushButton::clicked, this, &WorkReader::CmdInicial_Click);
 
     TxtBuscar = new CajaTexto(this);
     TxtBuscar->setObjectName(QStringLiteral("TxtBuscar"));
+    TxtBuscar->setAccessibleName(QStringLiteral("Texto a buscar"));
     TxtBuscar->setGeometry(rectDe(cfg_.txtBuscar));
     TxtBuscar->setFont(sansSerif825(false));
     TxtBuscar->setPalette(conFondo(TxtBuscar->palette(), Qt::white));
@@ -176,6 +185,8 @@ void WorkReader::ConstruirControles()
 
     CmbObra = new QComboBox(this);
     CmbObra->setObjectName(cfg_.nombreLista);
+    CmbObra->setAccessibleName(cfg_.nombreAccesibleLista);
+    CmbObra->view()->setAccessibleName(cfg_.nombreAccesibleLista);
     CmbObra->setEditable(false);
     CmbObra->setGeometry(rectDe(cfg_.lista));
     CmbObra->setFont(sansSerif825(true));
@@ -189,6 +200,7 @@ void WorkReader::ConstruirControles()
 
     TxtUnidad = new CajaLectura(this);
     TxtUnidad->setObjectName(cfg_.nombreCaja);
+    TxtUnidad->setAccessibleName(cfg_.nombreAccesibleCaja);
     TxtUnidad->setGeometry(rectDe(cfg_.caja));
     TxtUnidad->setFont(comicSans12());
     QPalette pal = conFondo(TxtUnidad->palette(), Qt::white);
@@ -418,7 +430,7 @@ void WorkReader::ImgCopiarObra_Click()
 
 void WorkReader::CmdAyuda_Click()
 {
-    AbrirShell::Abrir(this, mv_.RutaApp + cfg_.archivoAyuda);
+    AbrirShell::Abrir(this, Carpetas::Ayuda(mv_, cfg_.archivoAyuda));
     CmbObra->setFocus();
 }
 
@@ -560,7 +572,7 @@ void WorkReader::CmdInicial_Click()
 
 QString WorkReader::RutaMarca() const
 {
-    return mv_.RutaApp + cfg_.archivoMarca;
+    return Carpetas::Datos(mv_, cfg_.archivoMarca);
 }
 
 void WorkReader::OptMarcar_Click()

@@ -17,6 +17,8 @@ class QRadioButton;
 // previous and next unit, a label naming the unit, a title picture (and a corner picture) for the
 // work shown, a search across all works, a reading bookmark, copying and help. The legend window
 // and the letters window are this design with their own configuration.
+class TamanoTexto;
+
 class WorkReader : public QWidget {
     Q_OBJECT
 public:
@@ -91,7 +93,11 @@ protected:
     void paintEvent(QPaintEvent *) override;
     void showEvent(QShowEvent *e) override;
 
+public:
+    TamanoTexto *Tamano() const { return tamano_; }
+
 private:
+    TamanoTexto *tamano_ = nullptr;
     void Form_Load();
     void ConstruirControles();
     void Apilar();

@@ -1,5 +1,6 @@
 #include "shell/Arranque.h"
 #include "shell/ArchivoDatos.h"
+#include "shell/Carpetas.h"
 #include "shell/ModVar.h"
 
 #include <QByteArray>
@@ -26,11 +27,12 @@ void FijarCarpetaPrograma(ModVar &mv, const QString &carpeta)
 {
     QDir::setCurrent(carpeta);
     mv.RutaApp = CalcularRutaApp(carpeta);
+    Carpetas::ElegirDatos(mv, Carpetas::Escribible(mv.RutaApp) && !Carpetas::Instalado(mv.RutaApp));
 }
 
 bool AsegurarFavoritas(ModVar &mv)
 {
-    const QString ruta = mv.RutaApp + ArchivoFavoritas;
+    const QString ruta = Carpetas::Datos(mv, ArchivoFavoritas);
     // A link, a folder or anything else in the file's place is left alone: nothing is created
     // through it, here or elsewhere.
     if (!ArchivoDatos::Impedimento(ruta).isEmpty())

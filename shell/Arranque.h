@@ -11,10 +11,11 @@ void LlenarRomanos(ModVar &mv);
 // The program folder with exactly one trailing separator; the root already ends in it.
 QString CalcularRutaApp(const QString &carpeta);
 
-// Makes the folder current and sets RutaApp from it.
+// Makes the folder current and sets RutaApp from it, and RutaDatos when the folder takes no
+// files or is an installed program's.
 void FijarCarpetaPrograma(ModVar &mv, const QString &carpeta);
 
-// Creates RutaApp + "LstFav2.dat" with ten empty slots when no such file exists; an existing
+// Creates "LstFav2.dat" in the data folder with ten empty slots when no such file exists; an existing
 // file is left untouched, and so is an entry that is not a regular file (a link, a folder).
 // Returns false when there is no usable file afterwards: the program goes on without it.
 bool AsegurarFavoritas(ModVar &mv);

@@ -1,5 +1,6 @@
 #include "shell/ImagenBoton.h"
 #include "assets/Arte.h"
+#include "shell/Accesible.h"
 #include "shell/Biseles.h"
 #include "shell/Cursores.h"
 #include "shell/Twips.h"
@@ -13,7 +14,7 @@ constexpr int AnchoMarco = 2;
 
 ImagenBoton::ImagenBoton(QWidget *padre, const QString &imagen, int izquierdaTw, int arribaTw,
                          Tipo tipo)
-    : QWidget(padre), imagen_(Arte::Imagen(imagen)), tipo_(tipo)
+    : QWidget(padre), imagen_(Arte::Imagen(imagen)), nombre_(imagen), tipo_(tipo)
 {
     // Relative to the area inside the holder's border, where a panel has one.
     move(Twips::punto(izquierdaTw, arribaTw) + (padre ? padre->contentsRect().topLeft() : QPoint()));
@@ -21,12 +22,17 @@ ImagenBoton::ImagenBoton(QWidget *padre, const QString &imagen, int izquierdaTw,
     setAttribute(Qt::WA_NoMousePropagation);
     setMouseTracking(true);
     ajustarTamano();
+    // A screen reader presses it as a click would.
+    Accesible::Boton(this, [this] { emit Click(); });
 }
 
 void ImagenBoton::Estirar(int anchoTw, int altoTw)
 {
     estirada_ = true;
     tamanoEstirado_ = Twips::tamano(anchoTw, altoTw);
+    // Drawn afresh at the stretched size rather than scaling the pixels of the other one.
+    if (!nombre_.isEmpty())
+        imagen_ = Arte::Imagen(nombre_, tamanoEstirado_);
     ajustarTamano();
 }
 
@@ -43,6 +49,7 @@ void ImagenBoton::FijarMarco(int marco)
 void ImagenBoton::FijarImagen(const QPixmap &imagen)
 {
     imagen_ = imagen;
+    nombre_.clear();
     ajustarTamano();
     update();
 }

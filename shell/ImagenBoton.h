@@ -21,6 +21,7 @@ public:
     // Stretch on: the picture is scaled to a control of this size (twips).
     void Estirar(int anchoTw, int altoTw);
     bool Estirada() const { return estirada_; }
+    Tipo tipo() const { return tipo_; }
 
     int Marco() const { return marco_; }
     void FijarMarco(int marco);
@@ -46,6 +47,7 @@ private:
     void ajustarTamano();
 
     QPixmap imagen_;
+    QString nombre_;  // the picture's source while it is the one given at construction
     Tipo tipo_;
     bool estirada_ = false;
     QSize tamanoEstirado_;

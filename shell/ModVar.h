@@ -14,6 +14,7 @@ constexpr Bandera Verdadero = -1;
 // and hands it to every window by reference. Windows exchange data only through it.
 struct ModVar {
     QString RutaApp;            // program folder, ending in the separator
+    QString RutaDatos;          // folder of the data files when not RutaApp, ending in the separator
     qint16 RimaActual = 0;      // poem to show, 0..94
     qint16 FotoActual = 0;      // photograph to show, 0..14
     qint16 RimaMostrada = 0;    // poem whose box the viewer shows

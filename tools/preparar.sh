@@ -11,11 +11,14 @@ paquetes=(
     build-essential cmake ninja-build pkg-config
     qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev libxcb1-dev
     fonts-comic-neue fonts-ebgaramond fonts-liberation2 fonts-dejavu-core
+    qt6-translations-l10n
 )
 # The tests also look at the windows on a real X desktop: a virtual X server, a window manager,
 # and the tools that drive them and read the window manager's hints.
 if [ "$accion" = test ]; then
     paquetes+=(xvfb openbox xdotool x11-utils)
+    # and check the desktop entry and the AppStream metainfo with the standard validators.
+    paquetes+=(desktop-file-utils appstream)
 fi
 faltan=()
 for p in "${paquetes[@]}"; do
