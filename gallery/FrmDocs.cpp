@@ -3,6 +3,7 @@
 #include "gallery/Documentos.h"
 #include "shell/Cursores.h"
 #include "shell/ImagenBoton.h"
+#include "shell/Posiciones.h"
 #include "shell/Twips.h"
 #include "shell/VentanaSeccion.h"
 
@@ -14,6 +15,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
+
+#include <algorithm>
 
 namespace {
 const QColor ColorPapel(252, 235, 216);
@@ -143,6 +146,22 @@ void FrmDocs::ImgMenuOff_MouseMove(int i)
     TxtDocs(i)->show();
     // What is copied is what is shown.
     docActual_ = static_cast<qint16>(i);
+}
+
+void FrmDocs::MostrarPagina(int i, int inicio, int largo)
+{
+    if (i < 0 || i >= NumPaginas)
+        return;
+    ImgMenuOff_MouseMove(i);
+    ImgMenuOn_MouseMove(i);
+    const MapaPosiciones mapa(Documentos::Pagina(i));
+    QPlainTextEdit *txt = TxtDocs(i);
+    const int fin = txt->document()->characterCount() - 1;
+    QTextCursor c(txt->document());
+    c.setPosition(std::min(mapa.aDocumento(inicio), fin));
+    c.setPosition(std::min(mapa.aDocumento(inicio + std::max(largo, 0)), fin), QTextCursor::KeepAnchor);
+    txt->setTextCursor(c);
+    txt->ensureCursorVisible();
 }
 
 void FrmDocs::ImgMenuOn_MouseMove(int i) { docActual_ = static_cast<qint16>(i); }

@@ -25,6 +25,10 @@ public:
     QPushButton *CmdFoco() const { return cmdFoco_; }
     int DocActual() const { return docActual_; }
 
+    // Shows page i as its menu word does, with `largo` characters from text offset `inicio`
+    // (CR and LF one each) selected and scrolled into view.
+    void MostrarPagina(int i, int inicio, int largo);
+
     void ImgMenuOff_MouseMove(int i);
     void ImgMenuOn_MouseMove(int i);
     void ImgCopiar_Click();
