@@ -114,7 +114,8 @@ FrmMain::FrmMain(ModVar &mv, const QString &carpetaPrograma, QWidget *padre)
 
 FrmMain::~FrmMain()
 {
-    // The section windows have no parent to take them along.
+    // The section windows have no parent to take them along; the search calls back here.
+    delete buscar_;
     delete rimas_;
     delete nr_;
 }
