@@ -1,17 +1,18 @@
 #include "app/FrmBuscar.h"
 #include "assets/Arte.h"
 #include "shell/CajaTexto.h"
-#include "shell/CentrarForm.h"
 #include "shell/ModVar.h"
 #include "shell/Twips.h"
 #include "shell/VentanaSeccion.h"
 
 #include <QAbstractListModel>
 #include <QCheckBox>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListView>
 #include <QPainter>
+#include <QScreen>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
 #include <QTimer>
@@ -402,9 +403,14 @@ void FrmBuscar::paintEvent(QPaintEvent *)
 
 void FrmBuscar::showEvent(QShowEvent *e)
 {
+    // At the right of the screen, beside the menu and the reading windows, which stand in the
+    // middle: the list stays in sight while a chosen place is read.
     if (!centrada_) {
         centrada_ = true;
-        CentrarForm(this);
+        if (QScreen *pantalla = QGuiApplication::primaryScreen()) {
+            const QRect libre = pantalla->availableGeometry();
+            move(libre.right() - width() - 24, libre.top() + std::max(0, (libre.height() - height()) / 2));
+        }
     }
     QWidget::showEvent(e);
 }
