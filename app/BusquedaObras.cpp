@@ -129,8 +129,9 @@ Resultado Obras::Buscar(const QString &tecleado, const Opciones &opciones) const
     for (int i = 0; i < buscado.size(); ++i) {
         const QChar c = buscado.at(i);
         if (!hay[c.unicode()]) {
-            QString cual = c.isSurrogate() && i + 1 < buscado.size() ? buscado.mid(i, 2) : QString(c);
-            if (c.isSpace() || !c.isPrint())
+            const bool par = c.isHighSurrogate() && i + 1 < buscado.size() && buscado.at(i + 1).isLowSurrogate();
+            QString cual = par ? buscado.mid(i, 2) : QString(c);
+            if (!par && (c.isSpace() || !c.isPrint() || c.category() == QChar::Mark_NonSpacing))
                 cual = QStringLiteral("U+%1").arg(c.unicode(), 4, 16, QLatin1Char('0')).toUpper();
             r.aviso = QStringLiteral("El carácter «%1» no aparece en ninguna de las obras.").arg(cual);
             return r;

@@ -14,6 +14,7 @@
 #include <QPainter>
 #include <QScreen>
 #include <QScrollBar>
+#include <QShortcut>
 #include <QStyledItemDelegate>
 #include <QTimer>
 
@@ -298,6 +299,11 @@ FrmBuscar::FrmBuscar(ModVar &mv, Destino abrir)
     TmrBuscar->setInterval(PausaMs);
     connect(TmrBuscar, &QTimer::timeout, this, &FrmBuscar::Buscar);
     connect(TxtBuscar, &QLineEdit::textChanged, TmrBuscar, qOverload<>(&QTimer::start));
+
+    // Here too the key goes back to the box, ready for another word.
+    auto *atajo = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_F), this);
+    atajo->setContext(Qt::WindowShortcut);
+    connect(atajo, &QShortcut::activated, this, &FrmBuscar::Preparar);
 
     setTabOrder(TxtBuscar, ChkPalabras);
     setTabOrder(ChkPalabras, ChkAcentos);

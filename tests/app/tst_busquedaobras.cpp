@@ -146,21 +146,29 @@ private slots:
     {
         QTest::addColumn<QString>("buscado");
         QTest::addColumn<QString>("aviso");
+        QTest::addColumn<QString>("avisoSinAcentos");  // when it differs
         const QString escriba = QStringLiteral("Escriba la palabra o las palabras que quiere buscar.");
-        QTest::newRow("vacía") << QString() << escriba;
-        QTest::newRow("solo blancos") << QStringLiteral("   \t  ") << escriba;
-        QTest::newRow("blancos duros") << QString(QChar(0x00A0)) + QStringLiteral("  ") << escriba;
-        QTest::newRow("fuera de Latin-1") << QStringLiteral("flor ☃") << QStringLiteral("El carácter «☃» no aparece en ninguna de las obras.");
-        QTest::newRow("una letra de otro alfabeto") << QStringLiteral("λ") << QStringLiteral("El carácter «Λ» no aparece en ninguna de las obras.");
+        QTest::newRow("vacía") << QString() << escriba << QString();
+        QTest::newRow("solo blancos") << QStringLiteral("   \t  ") << escriba << QString();
+        QTest::newRow("blancos duros") << QString(QChar(0x00A0)) + QStringLiteral("  ") << escriba << QString();
+        QTest::newRow("fuera de Latin-1") << QStringLiteral("flor ☃") << QStringLiteral("El carácter «☃» no aparece en ninguna de las obras.") << QString();
+        QTest::newRow("fuera del plano básico") << QStringLiteral("rosa 🌹") << QStringLiteral("El carácter «🌹» no aparece en ninguna de las obras.") << QString();
+        // An accent that composes with nothing is named by its code: alone it cannot be read.
+        // With the accents ignored it is dropped, and the letter is looked for alone.
+        QTest::newRow("un acento suelto") << QStringLiteral("q") + QChar(0x0301)
+                                          << QStringLiteral("El carácter «U+0301» no aparece en ninguna de las obras.")
+                                          << QStringLiteral("«q") + QChar(0x0301) + QStringLiteral("» no aparece en las obras.");
+        QTest::newRow("una letra de otro alfabeto") << QStringLiteral("λ") << QStringLiteral("El carácter «Λ» no aparece en ninguna de las obras.") << QString();
         QTest::newRow("diez mil caracteres") << QString(10000, QLatin1Char('a'))
-                                             << QStringLiteral("«") + QString(40, QLatin1Char('a')) + QStringLiteral("…» no aparece en las obras.");
-        QTest::newRow("no está") << QStringLiteral("  alondra ") << QStringLiteral("«alondra» no aparece en las obras.");
+                                             << QStringLiteral("«") + QString(40, QLatin1Char('a')) + QStringLiteral("…» no aparece en las obras.") << QString();
+        QTest::newRow("no está") << QStringLiteral("  alondra ") << QStringLiteral("«alondra» no aparece en las obras.") << QString();
     }
 
     void entradaSinSentido()
     {
         QFETCH(QString, buscado);
         QFETCH(QString, aviso);
+        QFETCH(QString, avisoSinAcentos);
         const Obras obras(fixture());
         QElapsedTimer reloj;
         reloj.start();
@@ -170,7 +178,7 @@ private slots:
             o.palabrasEnteras = sinAcentos;
             const Resultado r = obras.Buscar(buscado, o);
             QVERIFY(r.aciertos.empty());
-            QCOMPARE(r.aviso, aviso);
+            QCOMPARE(r.aviso, sinAcentos && !avisoSinAcentos.isEmpty() ? avisoSinAcentos : aviso);
         }
         QVERIFY(reloj.elapsed() < 1000);
     }

@@ -16,6 +16,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QListView>
 #include <QPlainTextEdit>
@@ -140,6 +141,11 @@ private slots:
             QCOMPARE(b->TxtBuscar->selectedText(), QStringLiteral("puente"));
         }
         QCOMPARE(contar("FrmBuscar"), 1);
+        // And in the search window itself, the key selects the box again.
+        b->LstResultados->setFocus();
+        QTest::keyClick(b->LstResultados, Qt::Key_F, Qt::ControlModifier);
+        QVERIFY(b->TxtBuscar->hasFocus());
+        QCOMPARE(b->TxtBuscar->selectedText(), QStringLiteral("puente"));
     }
 
     void laListaSeLlenaTrasUnaPausaPorSecciones()
@@ -173,6 +179,16 @@ private slots:
         // A row names its place and shows the words around the hit.
         QVERIFY(m->index(1, 0).data().toString().startsWith(QStringLiteral("Rima ")));
         QVERIFY(m->index(1, 0).data().toString().contains(QStringLiteral("puente")));
+
+        // A common word fills the list at once (its rows' words are made only when drawn).
+        QElapsedTimer reloj;
+        reloj.start();
+        b->TxtBuscar->setText(QStringLiteral("de"));
+        b->Buscar();
+        QCoreApplication::processEvents();
+        qInfo("«de»: %d filas en la lista en %lld ms", m->rowCount(), reloj.elapsed());
+        b->TxtBuscar->setText(QStringLiteral("puente"));
+        b->Buscar();
 
         // The options search again at once.
         b->ChkAcentos->click();
