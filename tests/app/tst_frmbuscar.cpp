@@ -226,6 +226,13 @@ private slots:
                 break;
         }
 
+        // The navigator is among its favourites: a place found elsewhere takes it out of them.
+        menu_->Cmd(FrmMain::Rimas)->click();
+        FrmNR *nr = menu_->Navegador();
+        nr->ImgAnhadir_Click();
+        nr->ImgFavoritas_Click();
+        QVERIFY(nr->ModoFavoritas());
+
         FrmBuscar *b = ctrlF(menu_.get());
         QVERIFY(b);
         const int fila = buscarFila(b, w.first, indiceDe(b, Seccion::Rimas, 42, 0), w.second);
@@ -234,7 +241,10 @@ private slots:
         pulsarFila(b, fila);
 
         FrmRimas *visor = menu_->Visor();
-        QVERIFY(menu_->Navegador() && visor);
+        QCOMPARE(menu_->Navegador(), nr);
+        QVERIFY(visor);
+        QVERIFY(!nr->ModoFavoritas());
+        QVERIFY(nr->TxtBuscar->isEnabled());
         CajaRima *caja = visor->TxtRima(42);
         QVERIFY(caja->isVisible());
         QCOMPARE(visor->LblNumRima()->text(), QStringLiteral("42"));
