@@ -387,6 +387,16 @@ bool FrmBuscar::eventFilter(QObject *objeto, QEvent *e)
             Elegir(LstResultados->currentIndex().row());
             return true;
         }
+        // Up from the first place goes back to the box.
+        if (objeto == LstResultados && tecla == Qt::Key_Up) {
+            int fila = LstResultados->currentIndex().row() - 1;
+            while (fila >= 0 && !AciertoDeFila(fila))
+                --fila;
+            if (fila < 0) {
+                TxtBuscar->setFocus();
+                return true;
+            }
+        }
     }
     return QWidget::eventFilter(objeto, e);
 }

@@ -190,6 +190,16 @@ private slots:
         b->TxtBuscar->setText(QStringLiteral("puente"));
         b->Buscar();
 
+        // Down from the box goes to the first place, up from there back to the box.
+        QTest::keyClick(b->TxtBuscar, Qt::Key_Down);
+        QVERIFY(b->LstResultados->hasFocus());
+        QCOMPARE(b->LstResultados->currentIndex().row(), 1);
+        QTest::keyClick(b->LstResultados, Qt::Key_Down);
+        QCOMPARE(b->LstResultados->currentIndex().row(), 2);
+        QTest::keyClick(b->LstResultados, Qt::Key_Up);
+        QTest::keyClick(b->LstResultados, Qt::Key_Up);
+        QVERIFY(b->TxtBuscar->hasFocus());
+
         // The options search again at once.
         b->ChkAcentos->click();
         QVERIFY(!b->TmrBuscar->isActive());
