@@ -190,7 +190,10 @@ private slots:
         ModLeyendas::CargarLeyendas(mv);
         ModLeyendas2::CargarLeyendas2(mv);
         ModCelda::CargarCartas(mv);
+        QElapsedTimer preparar;
+        preparar.start();
         const Obras obras(TextosDeLaObra(mv));
+        qInfo("La obra entera preparada (copias en mayúsculas y sin acentos) en %lld ms", preparar.elapsed());
         QVERIFY(obras.Caracteres() > 500000);
         QCOMPARE(obras.TextoDe(42).lugar, QStringLiteral("Rima 42"));
 
