@@ -1,4 +1,5 @@
 #include "app/FrmMain.h"
+#include "app/FrmBuscar.h"
 #include "assets/Arte.h"
 #include "corpus/ModCelda.h"
 #include "corpus/ModLeyendas.h"
@@ -22,16 +23,20 @@
 #include <QCloseEvent>
 #include <QLabel>
 #include <QPainter>
+#include <QShortcut>
 
 namespace {
 // A section window of its own, discarded when closed: the next opening starts afresh.
+// Returns whether the window is a new one.
 template <typename Ventana>
-void AbrirSeccion(QPointer<Ventana> &ventana, ModVar &mv)
+bool AbrirSeccion(QPointer<Ventana> &ventana, ModVar &mv)
 {
-    if (!ventana) {
+    const bool nueva = !ventana;
+    if (nueva) {
         ventana = new Ventana(mv);
     }
     VentanaSeccion::Traer(ventana);
+    return nueva;
 }
 
 const QColor ColorBotones(251, 165, 187);
@@ -109,11 +114,13 @@ FrmMain::FrmMain(ModVar &mv, const QString &carpetaPrograma, QWidget *padre)
 
     Form_Load(carpetaPrograma);
     cmd_[Rimas]->setFocus();
+    AtajoBuscar(this);
 }
 
 FrmMain::~FrmMain()
 {
-    // The section windows have no parent to take them along.
+    // The section windows have no parent to take them along; the search calls back here.
+    delete buscar_;
     delete rimas_;
     delete nr_;
 }
@@ -125,6 +132,7 @@ FrmAutor *FrmMain::Creditos() const { return autor_; }
 FrmLeyendas *FrmMain::VentanaLeyendas() const { return leyendas_; }
 FrmCelda *FrmMain::VentanaCelda() const { return celda_; }
 FrmNF *FrmMain::Album() const { return nf_; }
+FrmBuscar *FrmMain::Buscador() const { return buscar_; }
 
 void FrmMain::Form_Load(const QString &carpetaPrograma)
 {
@@ -179,8 +187,14 @@ void FrmMain::Cmd_Click(int k)
 {
     switch (k) {
     case Rimas: CmdRimas_Click(); break;
-    case Leyendas: AbrirSeccion(leyendas_, mv_); break;
-    case Celda: AbrirSeccion(celda_, mv_); break;
+    case Leyendas:
+        if (AbrirSeccion(leyendas_, mv_))
+            AtajoBuscar(leyendas_);
+        break;
+    case Celda:
+        if (AbrirSeccion(celda_, mv_))
+            AtajoBuscar(celda_);
+        break;
     case Textos: CmdTextos_Click(); break;
     case Fotos: CmdFotos_Click(); break;
     case Info: CmdInfo_Click(); break;
@@ -191,8 +205,10 @@ void FrmMain::CmdRimas_Click()
 {
     // The navigator first, then the page; open ones only come to the front, restored if they
     // were minimised.
-    if (!nr_)
+    if (!nr_) {
         nr_ = new FrmNR(mv_);
+        AtajoBuscar(nr_);
+    }
     VentanaSeccion::Traer(nr_);
     if (!rimas_) {
         rimas_ = new FrmRimas(mv_);
@@ -211,6 +227,7 @@ void FrmMain::CmdTextos_Click()
     if (!docs_) {
         docs_ = new FrmDocs;
         CentrarForm(docs_);
+        AtajoBuscar(docs_);
     }
     VentanaSeccion::Traer(docs_);
 }
@@ -220,6 +237,7 @@ void FrmMain::CmdInfo_Click()
     if (!autor_) {
         autor_ = new FrmAutor;
         CentrarForm(autor_);
+        AtajoBuscar(autor_);
     }
     VentanaSeccion::Traer(autor_);
 }
@@ -231,6 +249,48 @@ void FrmMain::CmdFotos_Click()
         nf_ = new FrmNF(mv_, this);
     }
     VentanaSeccion::Traer(nf_);
+}
+
+void FrmMain::AtajoBuscar(QWidget *ventana)
+{
+    // None of these windows uses Ctrl+F itself.
+    auto *atajo = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_F), ventana);
+    atajo->setContext(Qt::WindowShortcut);
+    connect(atajo, &QShortcut::activated, this, &FrmMain::AbrirBusqueda);
+}
+
+void FrmMain::AbrirBusqueda()
+{
+    if (!buscar_) {
+        buscar_ = new FrmBuscar(mv_, [this](const BusquedaObras::Texto &t, int inicio, int largo) {
+            IrALugar(t, inicio, largo);
+        });
+    }
+    buscar_->Preparar();
+}
+
+void FrmMain::IrALugar(const BusquedaObras::Texto &t, int inicio, int largo)
+{
+    // Each section opens as its menu button opens it, and then goes to the place by its own
+    // means.
+    switch (t.seccion) {
+    case BusquedaObras::Seccion::Rimas:
+        CmdRimas_Click();
+        nr_->IrAAcierto(t.obra, inicio, largo);
+        break;
+    case BusquedaObras::Seccion::Leyendas:
+        Cmd_Click(Leyendas);
+        leyendas_->MostrarLugar(t.obra, t.unidad, inicio, largo);
+        break;
+    case BusquedaObras::Seccion::Cartas:
+        Cmd_Click(Celda);
+        celda_->MostrarLugar(t.obra, t.unidad, inicio, largo);
+        break;
+    case BusquedaObras::Seccion::Documentacion:
+        CmdTextos_Click();
+        docs_->MostrarPagina(t.obra, inicio, largo);
+        break;
+    }
 }
 
 void FrmMain::paintEvent(QPaintEvent *)

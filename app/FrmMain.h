@@ -4,6 +4,7 @@
 #include <array>
 
 class BotonGrafico;
+class FrmBuscar;
 class FrmAutor;
 class FrmDocs;
 class FrmCelda;
@@ -13,6 +14,9 @@ class FrmNR;
 class FrmRimas;
 class QLabel;
 struct ModVar;
+namespace BusquedaObras {
+struct Texto;
+}
 
 // The main menu: the only window at start. Its load step prepares the shared state, the
 // favourites file and the text tables; its six buttons open the sections, and a title picture
@@ -37,6 +41,13 @@ public:
     FrmLeyendas *VentanaLeyendas() const;
     FrmCelda *VentanaCelda() const;
     FrmNF *Album() const;
+    FrmBuscar *Buscador() const;
+
+    // The search over the whole works (Ctrl+F here and in every text window): opened once,
+    // brought back after.
+    void AbrirBusqueda();
+    // Opens the section of `texto` at the place a search found, reusing a window already open.
+    void IrALugar(const BusquedaObras::Texto &texto, int inicio, int largo);
 
 protected:
     bool event(QEvent *e) override;
@@ -54,6 +65,7 @@ private:
     void CmdTextos_Click();
     void CmdInfo_Click();
     void CmdFotos_Click();
+    void AtajoBuscar(QWidget *ventana);
 
     ModVar &mv_;
     std::array<BotonGrafico *, NumSecciones> cmd_{};
@@ -67,4 +79,5 @@ private:
     QPointer<FrmLeyendas> leyendas_;
     QPointer<FrmCelda> celda_;
     QPointer<FrmNF> nf_;
+    QPointer<FrmBuscar> buscar_;
 };

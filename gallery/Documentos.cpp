@@ -24,6 +24,11 @@ int encabezadosIniciales(const QStringList &bloques)
 }
 
 QString RutaPagina(int i) { return QStringLiteral("gallery/documentos/%1.txt").arg(i); }
+QString NombrePagina(int i)
+{
+    static const char *const nombres[NumPaginas] = {"Prólogo", "Biografía", "Cronología", "Dibujante", "Realidades"};
+    return i >= 0 && i < NumPaginas ? QString::fromUtf8(nombres[i]) : QString();
+}
 QString Pagina(int i) { return Datos::Texto(RutaPagina(i)); }
 QString Creditos() { return Datos::Texto(RutaCreditos); }
 

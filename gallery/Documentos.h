@@ -12,6 +12,9 @@ constexpr int Longitudes[NumPaginas] = {6474, 11930, 4470, 6754, 7786};
 constexpr int LongitudCreditos = 3014;
 
 QString RutaPagina(int i);
+// The word that names page i in the window's menu: "Prólogo", "Biografía", "Cronología",
+// "Dibujante", "Realidades".
+QString NombrePagina(int i);
 inline const QString RutaCreditos = QStringLiteral("gallery/creditos.txt");
 
 // The text of page i (0..4) and of the credits; empty when the build has none.

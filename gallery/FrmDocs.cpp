@@ -4,6 +4,7 @@
 #include "shell/Accesible.h"
 #include "shell/Cursores.h"
 #include "shell/ImagenBoton.h"
+#include "shell/Posiciones.h"
 #include "shell/TamanoTexto.h"
 #include "shell/Twips.h"
 #include "shell/VentanaSeccion.h"
@@ -16,6 +17,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
+
+#include <algorithm>
 
 namespace {
 const QColor ColorPapel(252, 235, 216);
@@ -32,7 +35,6 @@ constexpr Pieza MenuOff[FrmDocs::NumPaginas] = {
 // The pages' titles as their title pictures show them, and the menu words, for screen readers.
 const char *const TituloPagina[FrmDocs::NumPaginas] = {"Prólogo", "Biografía", "Cronología", "Ortavel, dibujante",
                                                       "El poeta de las dos realidades"};
-const char *const PalabraMenu[FrmDocs::NumPaginas] = {"Prólogo", "Biografía", "Cronología", "Dibujante", "Realidades"};
 // Tab order after the focus keeper: pages 0, 4, 3, 2, 1.
 constexpr int OrdenTab[FrmDocs::NumPaginas] = {0, 4, 3, 2, 1};
 }
@@ -104,7 +106,7 @@ FrmDocs::FrmDocs()
         zona->setCursor(Qt::ArrowCursor);
         zona->installEventFilter(this);
         // The pointer passing over the word turns the page; a screen reader presses it.
-        zona->setAccessibleName(QString::fromUtf8(PalabraMenu[i]));
+        zona->setAccessibleName(Documentos::NombrePagina(i));
         zona->setAccessibleDescription(QString::fromUtf8(TituloPagina[i]));
         Accesible::Boton(zona, [this, i] { ImgMenuOff_MouseMove(i); });
         imgMenuOff_[std::size_t(i)] = zona;
@@ -118,7 +120,7 @@ FrmDocs::FrmDocs()
         palabra->setMouseTracking(true);
         palabra->setCursor(Cursores::FlechaAzul());
         palabra->installEventFilter(this);
-        palabra->setAccessibleName(QString::fromUtf8(PalabraMenu[i]));
+        palabra->setAccessibleName(Documentos::NombrePagina(i));
         imgMenuOn_[std::size_t(i)] = palabra;
     }
 
@@ -160,6 +162,22 @@ void FrmDocs::ImgMenuOff_MouseMove(int i)
     TxtDocs(i)->show();
     // What is copied is what is shown.
     docActual_ = static_cast<qint16>(i);
+}
+
+void FrmDocs::MostrarPagina(int i, int inicio, int largo)
+{
+    if (i < 0 || i >= NumPaginas)
+        return;
+    ImgMenuOff_MouseMove(i);
+    ImgMenuOn_MouseMove(i);
+    const MapaPosiciones mapa(Documentos::Pagina(i));
+    QPlainTextEdit *txt = TxtDocs(i);
+    const int fin = txt->document()->characterCount() - 1;
+    QTextCursor c(txt->document());
+    c.setPosition(std::min(mapa.aDocumento(inicio), fin));
+    c.setPosition(std::min(mapa.aDocumento(inicio + std::max(largo, 0)), fin), QTextCursor::KeepAnchor);
+    txt->setTextCursor(c);
+    txt->ensureCursorVisible();
 }
 
 void FrmDocs::ImgMenuOn_MouseMove(int i) { docActual_ = static_cast<qint16>(i); }

@@ -27,6 +27,10 @@ public:
     int DocActual() const { return docActual_; }
     TamanoTexto *Tamano() const { return tamano_; }
 
+    // Shows page i as its menu word does, with `largo` characters from text offset `inicio`
+    // (CR and LF one each) selected and scrolled into view.
+    void MostrarPagina(int i, int inicio, int largo);
+
     void ImgMenuOff_MouseMove(int i);
     void ImgMenuOn_MouseMove(int i);
     void ImgCopiar_Click();

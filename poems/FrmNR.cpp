@@ -337,6 +337,19 @@ void FrmNR::IrARima(int k)
     MostrarVisor();
 }
 
+void FrmNR::IrAAcierto(int rima, int inicio, int largo)
+{
+    if (rima < Rimas::Primera || rima > Rimas::Ultima)
+        return;
+    if (ModoFavoritas())
+        ImgFavoritas_Click();
+    mv_.AciertoPedido = Verdadero;
+    mv_.AciertoInicio = inicio;
+    mv_.AciertoLargo = largo;
+    IrARima(rima);
+    mv_.AciertoPedido = Falso;  // also when there is no page to take it
+}
+
 void FrmNR::TxtNRima_Change()
 {
     const QString t = TxtNRima->text();

@@ -29,6 +29,11 @@ public:
     // keeps the list in memory for the rest of the run and is told once.
     bool GuardarFavoritas(bool avisar = true);
 
+    // Goes to poem `rima` as the number box does, and has the page turn to the page that holds
+    // `largo` characters from `inicio` and select them. Favourites mode goes off first: the
+    // poem may be none of them.
+    void IrAAcierto(int rima, int inicio, int largo);
+
     bool ModoFavoritas() const;
     int NumFavoritas() const { return numFavoritas_; }
 

@@ -126,12 +126,16 @@ void FrmRimas::Form_Activate()
             // 5.
             if (TxtRima(k)->isHidden())
                 TxtRima(k)->show();
-            // 6.
             // 6. The first occurrence of the search text, at its own characters.
             if (mv_.BusquedaPedida) {
                 const int inicio = BusquedaRimas::Posicion(TxtRima(k)->Texto(), mv_.TextoBuscado);
                 if (inicio >= 0)
                     TxtRima(k)->Seleccionar(inicio, int(mv_.TextoBuscado.size()));
+            }
+            // A place the search over the whole works asked for.
+            if (mv_.AciertoPedido) {
+                mv_.AciertoPedido = Falso;
+                MostrarAcierto(mv_.AciertoInicio, mv_.AciertoLargo);
             }
             // 7. Page arrows for long poems only; a short poem's page can be dragged.
             if (Rimas::EsLarga(k)) {
@@ -197,6 +201,45 @@ void FrmRimas::MostrarPagina()
         caja->ColocarCursor(int(caja->Texto().size()));
     else if (mv_.PaginaActual >= 2)
         caja->ColocarCursor(Rimas::Desplazamiento(k, mv_.PaginaActual));
+}
+
+void FrmRimas::VerPagina(int pagina)
+{
+    // As the arrows show it: a poem of two pages has its top and its end, with no page count.
+    const int k = mv_.RimaActual;
+    const int n = Rimas::Paginas(k);
+    if (n > 2) {
+        mv_.PaginaActual = static_cast<qint16>(pagina);
+        MostrarPagina();
+    } else if (n == 2) {
+        TxtRima(k)->ColocarCursor(pagina == 2 ? int(TxtRima(k)->Texto().size()) : 0);
+    }
+}
+
+void FrmRimas::MostrarAcierto(int inicio, int largo)
+{
+    const int k = mv_.RimaActual;
+    CajaRima *caja = TxtRima(k);
+    const int n = int(caja->Texto().size());
+    inicio = std::clamp(inicio, 0, n);
+    largo = std::clamp(largo, 0, n - inicio);
+    const int desde = caja->LineaDe(inicio);
+    const int hasta = caja->LineaDe(largo > 0 ? inicio + largo - 1 : inicio);
+    // The first page that shows the whole hit; failing that, the first that shows its start.
+    int elegida = 0, conInicio = 0;
+    for (int p = 1; p <= Rimas::Paginas(k) && !elegida; ++p) {
+        VerPagina(p);
+        const int primera = caja->PrimeraLineaVisible();
+        const int ultima = primera + caja->LineasVisibles() - 1;
+        if (desde >= primera && desde <= ultima) {
+            if (!conInicio)
+                conInicio = p;
+            if (hasta <= ultima)
+                elegida = p;
+        }
+    }
+    VerPagina(elegida ? elegida : conInicio ? conInicio : 1);
+    caja->Seleccionar(inicio, largo);
 }
 
 void FrmRimas::CerrarConNavegador()

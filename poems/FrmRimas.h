@@ -52,6 +52,8 @@ protected:
 private:
     void Form_Load();
     void MostrarPagina();
+    void VerPagina(int pagina);
+    void MostrarAcierto(int inicio, int largo);
     void ColocarEtiqueta(const QString &titulo);
 
     ModVar &mv_;

@@ -627,17 +627,25 @@ void WorkReader::IrAMarca()
         CmbObra->setFocus();
         return;
     }
+    MostrarLugar(m->obra, m->unidad, m->inicio, m->largo);
+}
+
+bool WorkReader::MostrarLugar(int obra, int unidad, int inicio, int largo)
+{
+    if (obra < 0 || obra >= CmbObra->count() || unidad < 1 || unidad > CmbObra->itemData(obra).toInt())
+        return false;
     MostrarPiezas(false);
-    SeleccionarObra(m->obra);
-    UnidadActual = m->unidad;
+    SeleccionarObra(obra);
+    UnidadActual = qint16(unidad);
     MostrarPiezas(true);
     PonerEtiqueta();
     MostrarUnidad();
     // A selection that does not lie within the text leaves the unit shown from its top.
     const int n = int(TxtUnidad->Texto().size());
-    if (m->inicio >= 0 && m->largo >= 0 && m->inicio + qint64(m->largo) <= n)
-        TxtUnidad->Seleccionar(m->inicio, m->largo);
+    if (inicio >= 0 && largo >= 0 && inicio + qint64(largo) <= n)
+        TxtUnidad->Seleccionar(inicio, largo);
     CmbObra->setFocus();
+    return true;
 }
 
 void WorkReader::Avisar(const QString &texto)

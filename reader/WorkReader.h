@@ -34,6 +34,10 @@ public:
     // Selects entry `indice` of the work list; the work choice runs every time, also for the
     // entry already selected. Every part of the window selects a work this way.
     void SeleccionarObra(int indice);
+    // Shows unit `unidad` of work `obra` with `largo` characters from `inicio` selected, the way
+    // "Ir a marca" goes to its mark; the search state is left alone. False, and nothing moves,
+    // for a place that is not a unit of this window.
+    bool MostrarLugar(int obra, int unidad, int inicio, int largo);
     // The text of unit u of the work in row `fila`, as the text table holds it.
     QString TextoUnidad(int fila, int u) const;
     // The label text for unit u.

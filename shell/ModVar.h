@@ -37,6 +37,11 @@ struct ModVar {
     // of that once.
     Bandera FavoritasSinGuardar = Falso;
     Bandera AvisoFavoritasDado = Falso;
+
+    // A place in a poem that the search over the whole works asks the page to show: the page of
+    // poem RimaActual that holds these characters, turned to and with them selected.
+    Bandera AciertoPedido = Falso;
+    qint32 AciertoInicio = 0, AciertoLargo = 0;
 };
 
 // Poem number that marks an empty favourite slot.
