@@ -17,6 +17,7 @@
 #include <QShortcut>
 #include <QStyledItemDelegate>
 #include <QTimer>
+#include <QToolButton>
 
 using namespace BusquedaObras;
 
@@ -247,6 +248,10 @@ FrmBuscar::FrmBuscar(ModVar &mv, Destino abrir)
     blanca.setColor(QPalette::Base, Qt::white);
     TxtBuscar->setPalette(blanca);
     TxtBuscar->installEventFilter(this);
+    TxtBuscar->setAccessibleName(QStringLiteral("Texto que buscar en las obras"));
+    // The box's own clear button speaks too.
+    for (QToolButton *b : TxtBuscar->findChildren<QToolButton *>())
+        b->setAccessibleName(QStringLiteral("Borrar el texto"));
 
     auto opcion = [this](const QString &nombre, const QString &texto, const QRect &r) {
         auto *c = new QCheckBox(texto, this);
@@ -292,6 +297,8 @@ FrmBuscar::FrmBuscar(ModVar &mv, Destino abrir)
     hoja.setColor(QPalette::WindowText, ColorMarco);
     LstResultados->setPalette(hoja);
     LstResultados->installEventFilter(this);
+    LstResultados->setAccessibleName(QStringLiteral("Lugares donde está el texto"));
+    LstResultados->setAccessibleDescription(QStringLiteral("Intro o un clic abre el lugar elegido"));
     connect(LstResultados, &QListView::clicked, this, [this](const QModelIndex &i) { Elegir(i.row()); });
 
     TmrBuscar = new QTimer(this);

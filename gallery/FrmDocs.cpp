@@ -32,7 +32,7 @@ constexpr Pieza MenuOn[FrmDocs::NumPaginas] = {
     {380, 6000, 1245, 630}, {1740, 6000, 1500, 615}, {3320, 6000, 1740, 630}, {5080, 6000, 1605, 630}, {6760, 6000, 1755, 630}};
 constexpr Pieza MenuOff[FrmDocs::NumPaginas] = {
     {380, 6120, 1215, 495}, {1800, 6120, 1335, 495}, {3360, 6120, 1575, 495}, {5160, 6120, 1455, 495}, {6780, 6120, 1695, 495}};
-// The pages' titles as their title pictures show them, and the menu words, for screen readers.
+// The pages' titles as their title pictures show them, for screen readers.
 const char *const TituloPagina[FrmDocs::NumPaginas] = {"Prólogo", "Biografía", "Cronología", "Ortavel, dibujante",
                                                       "El poeta de las dos realidades"};
 // Tab order after the focus keeper: pages 0, 4, 3, 2, 1.

@@ -2,6 +2,7 @@
 // picture that acts is a button whose press does what a click does, and the tab key walks the
 // controls in the window's order.
 #include "../poems/Ventanas.h"
+#include "app/FrmBuscar.h"
 #include "gallery/FrmAutor.h"
 #include "gallery/FrmDocs.h"
 #include "gallery/FrmFotos.h"
@@ -108,6 +109,11 @@ private slots:
         QVERIFY(d->TxtDocs(2)->isVisible());
         QVERIFY(!d->TxtDocs(0)->isVisible());
         QCOMPARE(de(d->TxtDocs(2))->text(QAccessible::Name), QStringLiteral("Cronología"));
+        // The search over the whole works.
+        m.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&m));
+        QTest::keyClick(m.focusWidget() ? m.focusWidget() : &m, Qt::Key_F, Qt::ControlModifier);
+        comprobar(m.Buscador());
     }
 
     void losNombresSonLosDeLaVentana()
