@@ -3,6 +3,7 @@
 #include <array>
 
 class ImagenBoton;
+class LectorVoz;
 class QLabel;
 class QPlainTextEdit;
 class QPushButton;
@@ -24,6 +25,10 @@ public:
     ImagenBoton *ImgCopiar() const { return imgCopiar_; }
     QPushButton *CmdFoco() const { return cmdFoco_; }
     int DocActual() const { return docActual_; }
+    // The page whose text is in sight.
+    int PaginaMostrada() const;
+    // Reads the page in sight aloud from the caret, sentence by sentence.
+    LectorVoz *Lector() const { return lector_; }
 
     void ImgMenuOff_MouseMove(int i);
     void ImgMenuOn_MouseMove(int i);
@@ -32,6 +37,7 @@ public:
 protected:
     void paintEvent(QPaintEvent *) override;
     bool eventFilter(QObject *objeto, QEvent *e) override;
+    void closeEvent(QCloseEvent *e) override;
 
 private:
     void Form_Load();
@@ -42,5 +48,6 @@ private:
     std::array<QWidget *, NumPaginas> imgMenuOff_{};
     ImagenBoton *imgCopiar_ = nullptr;
     QPushButton *cmdFoco_ = nullptr;
+    LectorVoz *lector_ = nullptr;
     qint16 docActual_ = 0;
 };
