@@ -25,6 +25,8 @@ public:
     static Voz *DelSistema();
 
 signals:
+    // The service has begun to say the text.
+    void Empezada();
     void Dicha();
     // The service failed while speaking; the text says why, in Spanish.
     void Fallida(const QString &motivo);

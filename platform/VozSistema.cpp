@@ -100,6 +100,8 @@ private:
         connect(motor_, &QTextToSpeech::stateChanged, this, [this](QTextToSpeech::State s) {
             if (s == QTextToSpeech::Speaking) {
                 empezada_ = true;
+                if (esperando_)
+                    emit Empezada();
             } else if (s == QTextToSpeech::Ready && esperando_ && empezada_) {
                 esperando_ = false;
                 emit Dicha();
