@@ -58,9 +58,10 @@ private:
         const QString nombre = motores.contains(QStringLiteral("speechd")) ? QStringLiteral("speechd") : motores.first();
         motor_ = new QTextToSpeech(nombre, this);
         if (motor_->state() == QTextToSpeech::Error) {
-            motivo_ = QStringLiteral("No se puede leer en voz alta: el servicio de voz del equipo no responde.");
-            if (!motor_->errorString().isEmpty())
-                motivo_ += QStringLiteral(" (") + motor_->errorString() + QLatin1Char(')');
+            // The service's own words are English: they go to the log, the user gets ours.
+            qWarning("Text to speech: %s", qPrintable(motor_->errorString()));
+            motivo_ = QStringLiteral("No se puede leer en voz alta: el servicio de voz del equipo "
+                                     "(speech-dispatcher) no responde o no está instalado.");
             return;
         }
         // A voice of Spain if there is one, else any Spanish voice.
@@ -107,8 +108,9 @@ private:
                 emit Dicha();
             } else if (s == QTextToSpeech::Error && esperando_) {
                 esperando_ = false;
-                emit Fallida(QStringLiteral("La lectura en voz alta se ha interrumpido: el servicio de voz ha "
-                                            "fallado (") + motor_->errorString() + QStringLiteral(")."));
+                qWarning("Text to speech: %s", qPrintable(motor_->errorString()));
+                emit Fallida(QStringLiteral("La lectura en voz alta se ha interrumpido: el servicio de voz del "
+                                            "equipo ha fallado."));
             }
         });
     }
