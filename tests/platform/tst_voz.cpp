@@ -11,6 +11,7 @@
 #include <QtTest>
 
 namespace {
+#ifndef SIN_SERVICIO
 QString &sinServicio()
 {
     static QString motivo;
@@ -48,11 +49,28 @@ void prepararServicio(const QTemporaryDir &dir)
     qputenv("XDG_RUNTIME_DIR", QFile::encodeName(raiz + QStringLiteral("/run")));
     qputenv("XDG_CACHE_HOME", QFile::encodeName(raiz + QStringLiteral("/cache")));
 }
+#endif
 }
 
 class TstVoz : public QObject {
     Q_OBJECT
 private slots:
+#ifdef SIN_SERVICIO
+    void sinServicioNoLeeYDiceElPorque()
+    {
+        // The service's address leads nowhere: the voice is not ready, says why in Spanish, and a
+        // request to speak changes nothing.
+        Voz *voz = Voz::DelSistema();
+        QSignalSpy dicha(voz, &Voz::Dicha);
+        QVERIFY(!voz->Preparada());
+        QVERIFY2(voz->Motivo().startsWith(QStringLiteral("No se puede leer en voz alta: ")), qPrintable(voz->Motivo()));
+        voz->Decir(QStringLiteral("Nadie lo oirá."));
+        voz->Callar();
+        QTest::qWait(200);
+        QCOMPARE(dicha.count(), 0);
+        QVERIFY(!voz->Preparada());
+    }
+#else
     void unaFraseEspanolaSeDiceHastaElFinal()
     {
         if (!sinServicio().isEmpty())
@@ -76,12 +94,17 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(dicha.count() == 2 || fallida.count() > 0, 30000);
         QCOMPARE(fallida.count(), 0);
     }
+#endif
 };
 
 int main(int argc, char **argv)
 {
     QTemporaryDir dir;
+#ifdef SIN_SERVICIO
+    qputenv("SPEECHD_ADDRESS", QFile::encodeName(QStringLiteral("unix_socket:") + dir.filePath(QStringLiteral("nadie.sock"))));
+#else
     prepararServicio(dir);
+#endif
     QApplication app(argc, argv);
     TstVoz prueba;
     return QTest::qExec(&prueba, argc, argv);
