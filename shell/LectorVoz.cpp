@@ -114,8 +114,9 @@ void LectorVoz::Empezar()
         Detener();
         Avisar(motivo);
     });
-    for (QShortcut *e : escapes_)
-        e->setEnabled(true);
+    for (const QPointer<QShortcut> &e : escapes_)
+        if (e)
+            e->setEnabled(true);
     emit Cambio(true);
     Avanzar();
 }
@@ -131,8 +132,9 @@ void LectorVoz::Detener()
     VozActual()->Callar();
     if (activo() == this)
         activo() = nullptr;
-    for (QShortcut *e : escapes_)
-        e->setEnabled(false);
+    for (const QPointer<QShortcut> &e : escapes_)
+        if (e)
+            e->setEnabled(false);
     emit Cambio(false);
 }
 

@@ -75,6 +75,7 @@ private:
     bool leyendo_ = false;
     bool propio_ = false;  // the reading is stepping through the window's handlers
     QTimer pausa_;
-    QList<QShortcut *> escapes_;
+    // Escape in each window that answers the key; a window may go before the reader does.
+    QList<QPointer<QShortcut>> escapes_;
     QMetaObject::Connection dicha_, fallida_;
 };

@@ -77,7 +77,7 @@ private slots:
             QSKIP(qPrintable(QStringLiteral("No speech service: ") + sinServicio()));
         Voz *voz = Voz::DelSistema();
         if (!voz->Preparada())
-            QSKIP(qPrintable(QStringLiteral("No Spanish voice to be had here; the program would say: ") + voz->Motivo()));
+            QSKIP(qPrintable(QStringLiteral("The voice cannot speak here; the program would say: ") + voz->Motivo()));
         qInfo("Voice: %s", qPrintable(voz->NombreVoz()));
         QVERIFY(!voz->NombreVoz().isEmpty());
         QSignalSpy empezada(voz, &Voz::Empezada);
