@@ -6,6 +6,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QShortcut>
 
 const QString LectorVoz::TextoLeer = QStringLiteral("Leer en voz alta");
@@ -58,7 +59,10 @@ void LectorVoz::Atender(QWidget *w)
 {
     auto *tecla = new QShortcut(QKeySequence(Tecla), w);
     tecla->setContext(Qt::WindowShortcut);
-    connect(tecla, &QShortcut::activated, this, &LectorVoz::Alternar);
+    connect(tecla, &QShortcut::activated, this, [this, w] {
+        pedidaEn_ = w;
+        Alternar();
+    });
     // Escape belongs to the reading only while there is one.
     auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), w);
     escape->setContext(Qt::WindowShortcut);
@@ -77,7 +81,10 @@ void LectorVoz::AnadirAlMenu(QPlainTextEdit *caja)
         menu->addSeparator();
         QAction *a = menu->addAction((leyendo_ ? TextoDetener : TextoLeer) + QLatin1Char('\t') + NombreTecla());
         a->setObjectName(QStringLiteral("AccionLectura"));
-        connect(a, &QAction::triggered, this, &LectorVoz::Alternar);
+        connect(a, &QAction::triggered, this, [this, caja] {
+            pedidaEn_ = caja->window();
+            Alternar();
+        });
         menu->popup(caja->viewport()->mapToGlobal(donde));
     });
 }
@@ -215,8 +222,19 @@ void LectorVoz::Avisar(const QString &motivo)
         return;
     Avisado() = true;
     auto *aviso = new QMessageBox(QMessageBox::Information, QStringLiteral("Obras de Ortavel"), motivo,
-                                  QMessageBox::Ok, ventana_);
+                                  QMessageBox::Ok, pedidaEn_ ? pedidaEn_.data() : ventana_.data());
     aviso->setObjectName(QStringLiteral("AvisoVoz"));
+    aviso->button(QMessageBox::Ok)->setText(QStringLiteral("Aceptar"));
+    // It blocks nothing: the window goes on as ever behind it.
+    aviso->setWindowModality(Qt::NonModal);
     aviso->setAttribute(Qt::WA_DeleteOnClose);
-    aviso->open();
+    // Read, it hands the keyboard back to the window it was asked from.
+    connect(aviso, &QMessageBox::finished, this, [this] {
+        for (QWidget *w : {ventana_.data(), pedidaEn_.data()})
+            if (w && w->isVisible())
+                w->raise();
+        if (QWidget *w = pedidaEn_ ? pedidaEn_.data() : ventana_.data())
+            w->activateWindow();
+    });
+    aviso->show();
 }

@@ -67,6 +67,8 @@ private:
     int Milisegundos(Lectura::Pausa p) const;
 
     QPointer<QWidget> ventana_;
+    // Where the last request came from: the word on a missing voice is told there.
+    QPointer<QWidget> pedidaEn_;
     Fuente fuente_;
     QList<Lectura::Pieza> piezas_;
     int indice_ = 0;

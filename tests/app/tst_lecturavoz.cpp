@@ -15,6 +15,7 @@
 #include <QClipboard>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPushButton>
 
 namespace {
 class VozFalsa : public Voz {
@@ -374,6 +375,8 @@ private slots:
         QMessageBox *aviso = nullptr;
         QTRY_VERIFY((aviso = w->findChild<QMessageBox *>(QStringLiteral("AvisoVoz"))));
         QCOMPARE(aviso->text(), voz_->Motivo());
+        QCOMPARE(aviso->button(QMessageBox::Ok)->text(), QStringLiteral("Aceptar"));
+        QCOMPARE(aviso->windowModality(), Qt::NonModal);
         QVERIFY(!w->Lector->Leyendo());
         aviso->accept();
         QTRY_VERIFY(!w->findChild<QMessageBox *>(QStringLiteral("AvisoVoz")));
