@@ -128,6 +128,7 @@ FrmDocs::FrmDocs()
                                        TxtDocs(i)->setTextCursor(c);
                                        TxtDocs(i)->ensureCursorVisible();
                                    },
+                                   nullptr,
                                    nullptr});
     for (QPlainTextEdit *txt : txtDocs_)
         lector_->AnadirAlMenu(txt);

@@ -75,7 +75,13 @@ FrmRimas::FrmRimas(ModVar &mv) : mv_(mv)
                                    nullptr,
                                    [this] { return Rimas::Titulo(mv_.RimaActual); },
                                    [this](const Lectura::Pieza &verso) { MostrarVerso(verso); },
-                                   nullptr});
+                                   nullptr,
+                                   // The top of the poem in sight while its caption is said.
+                                   [this] {
+                                       const int k = mv_.RimaActual;
+                                       for (int i = 0; i < Rimas::Paginas(k) && TxtRima(k)->PrimeraLineaVisible() > 0; ++i)
+                                           ImgPagAnt_Click();
+                                   }});
     for (CajaRima *caja : txtRima_)
         lector_->AnadirAlMenu(caja);
 

@@ -130,7 +130,8 @@ WorkReader::WorkReader(ModVar &mv, ConfiguracionLector::Config config)
                                       const qint16 antes = UnidadActual;
                                       ImgSiguiente_Click();
                                       return UnidadActual != antes;
-                                  }});
+                                  },
+                                  nullptr});
     Lector->AnadirAlMenu(TxtUnidad);
 }
 

@@ -108,6 +108,11 @@ void LectorVoz::Empezar()
     }
     if (activo() && activo() != this)
         activo()->Detener();
+    if (fuente_.alEmpezar) {
+        propio_ = true;
+        fuente_.alEmpezar();
+        propio_ = false;
+    }
     piezas_ = fuente_.piezas();
     const int desde = fuente_.desde ? fuente_.desde() : 0;
     indice_ = desde > 0 ? Lectura::PiezaEn(piezas_, desde) : 0;

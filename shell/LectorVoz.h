@@ -24,6 +24,7 @@ public:
         std::function<QString()> encabezado;             // said before a text read from its top
         std::function<void(const Lectura::Pieza &)> mostrar;
         std::function<bool()> siguiente;                 // on to the next text; false at the end
+        std::function<void()> alEmpezar;                 // the window's own step before the first word
     };
 
     // The key that starts and stops the reading in every window.

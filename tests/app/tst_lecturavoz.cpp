@@ -133,6 +133,9 @@ private slots:
         QCOMPARE(v.mv.PaginaActual, qint16(3));
         v.visor()->Lector()->Alternar();
         QCOMPARE(voz_->dichos.first(), QStringLiteral("42"));
+        // Back on its first page while its number is said.
+        QCOMPARE(v.mv.PaginaActual, qint16(1));
+        QCOMPARE(v.visor()->TxtRima(42)->PrimeraLineaVisible(), 0);
         voz_->Terminar();
         QCOMPARE(v.mv.PaginaActual, qint16(1));
         QCOMPARE(v.visor()->TxtRima(42)->PrimeraLineaVisible(), 0);
