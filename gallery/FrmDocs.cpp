@@ -6,10 +6,13 @@
 #include "shell/ImagenBoton.h"
 #include "shell/Posiciones.h"
 #include "shell/TamanoTexto.h"
+#include "shell/LectorVoz.h"
+#include "shell/Posiciones.h"
 #include "shell/Twips.h"
 #include "shell/VentanaSeccion.h"
 
 #include <QClipboard>
+#include <QCloseEvent>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QLabel>
@@ -126,6 +129,42 @@ FrmDocs::FrmDocs()
 
     Form_Load();
     cmdFoco_->setFocus();
+
+    // The boxes hold each CR LF of a page as one line break: the pieces' offsets are mapped.
+    lector_ = new LectorVoz(this, {[this] { return Lectura::Frases(Documentos::Pagina(PaginaMostrada())); },
+                                   [this] {
+                                       const int i = PaginaMostrada();
+                                       return MapaPosiciones(Documentos::Pagina(i))
+                                           .aTexto(TxtDocs(i)->textCursor().selectionStart());
+                                   },
+                                   nullptr,
+                                   [this](const Lectura::Pieza &frase) {
+                                       const int i = PaginaMostrada();
+                                       const MapaPosiciones mapa(Documentos::Pagina(i));
+                                       QTextCursor c(TxtDocs(i)->document());
+                                       c.setPosition(mapa.aDocumento(frase.inicio));
+                                       c.setPosition(mapa.aDocumento(frase.inicio + frase.largo), QTextCursor::KeepAnchor);
+                                       TxtDocs(i)->setTextCursor(c);
+                                       TxtDocs(i)->ensureCursorVisible();
+                                   },
+                                   nullptr,
+                                   nullptr});
+    for (QPlainTextEdit *txt : txtDocs_)
+        lector_->AnadirAlMenu(txt);
+}
+
+int FrmDocs::PaginaMostrada() const
+{
+    for (int i = 0; i < NumPaginas; ++i)
+        if (!TxtDocs(i)->isHidden())
+            return i;
+    return 0;
+}
+
+void FrmDocs::closeEvent(QCloseEvent *e)
+{
+    lector_->Detener();
+    QWidget::closeEvent(e);
 }
 
 void FrmDocs::Form_Load()
@@ -149,6 +188,9 @@ void FrmDocs::Form_Load()
 
 void FrmDocs::ImgMenuOff_MouseMove(int i)
 {
+    // Another page ends the reading of this one.
+    if (lector_ && i != PaginaMostrada())
+        lector_->Detener();
     // Exactly one page shows, whatever order the pointer's events come in: every other page's
     // word, title and text go, not only those of the page last entered.
     for (int j = 0; j < NumPaginas; ++j)
@@ -184,6 +226,7 @@ void FrmDocs::ImgMenuOn_MouseMove(int i) { docActual_ = static_cast<qint16>(i); 
 
 void FrmDocs::ImgCopiar_Click()
 {
+    lector_->Detener();
     QClipboard *cb = QGuiApplication::clipboard();
     cb->clear();
     cb->setText(Documentos::Pagina(docActual_));

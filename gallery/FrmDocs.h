@@ -3,6 +3,7 @@
 #include <array>
 
 class ImagenBoton;
+class LectorVoz;
 class QLabel;
 class QPlainTextEdit;
 class QPushButton;
@@ -30,6 +31,10 @@ public:
     // Shows page i as its menu word does, with `largo` characters from text offset `inicio`
     // (CR and LF one each) selected and scrolled into view.
     void MostrarPagina(int i, int inicio, int largo);
+    // The page whose text is in sight.
+    int PaginaMostrada() const;
+    // Reads the page in sight aloud from the caret, sentence by sentence.
+    LectorVoz *Lector() const { return lector_; }
 
     void ImgMenuOff_MouseMove(int i);
     void ImgMenuOn_MouseMove(int i);
@@ -38,6 +43,7 @@ public:
 protected:
     void paintEvent(QPaintEvent *) override;
     bool eventFilter(QObject *objeto, QEvent *e) override;
+    void closeEvent(QCloseEvent *e) override;
 
 private:
     void Form_Load();
@@ -48,6 +54,7 @@ private:
     std::array<QWidget *, NumPaginas> imgMenuOff_{};
     ImagenBoton *imgCopiar_ = nullptr;
     QPushButton *cmdFoco_ = nullptr;
+    LectorVoz *lector_ = nullptr;
     qint16 docActual_ = 0;
     TamanoTexto *tamano_ = nullptr;
 };

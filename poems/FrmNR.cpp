@@ -12,6 +12,7 @@
 #include "shell/CentrarForm.h"
 #include "shell/Cursores.h"
 #include "shell/ImagenBoton.h"
+#include "shell/LectorVoz.h"
 #include "shell/ModVar.h"
 #include "shell/Twips.h"
 #include "shell/VentanaSeccion.h"
@@ -46,6 +47,13 @@ QPalette blanca(QPalette pal)
     pal.setColor(QPalette::Button, Qt::white);
     return pal;
 }
+}
+
+void FrmNR::FijarVisor(FrmRimas *visor)
+{
+    visor_ = visor;
+    if (visor)
+        visor->Lector()->Atender(this);
 }
 
 FrmNR::FrmNR(ModVar &mv) : mv_(mv)

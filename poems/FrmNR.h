@@ -19,7 +19,8 @@ class FrmNR : public QWidget {
 public:
     explicit FrmNR(ModVar &mv);
 
-    void FijarVisor(FrmRimas *visor) { visor_ = visor; }
+    // The page it chooses for; its reading aloud answers the key here too, where the focus is.
+    void FijarVisor(FrmRimas *visor);
 
     // The window becomes the active one again: the page hands the activation back this way.
     void Activar();

@@ -6,6 +6,7 @@
 #include "shell/CentrarForm.h"
 #include "shell/Cursores.h"
 #include "shell/ImagenBoton.h"
+#include "shell/LectorVoz.h"
 #include "shell/ModVar.h"
 #include "shell/PanelImagen.h"
 #include "shell/Twips.h"
@@ -71,6 +72,21 @@ FrmRimas::FrmRimas(ModVar &mv) : mv_(mv)
     for (int k = 0; k < Rimas::NumRimas; ++k)
         txtRima_[std::size_t(k)] = new CajaRima(this, k);
 
+    // Read aloud from the top: the caption first, then verse by verse.
+    lector_ = new LectorVoz(this, {[this] { return Lectura::Versos(TxtRima(mv_.RimaActual)->Texto()); },
+                                   nullptr,
+                                   [this] { return Rimas::Titulo(mv_.RimaActual); },
+                                   [this](const Lectura::Pieza &verso) { MostrarVerso(verso); },
+                                   nullptr,
+                                   // The top of the poem in sight while its caption is said.
+                                   [this] {
+                                       const int k = mv_.RimaActual;
+                                       for (int i = 0; i < Rimas::Paginas(k) && TxtRima(k)->PrimeraLineaVisible() > 0; ++i)
+                                           ImgPagAnt_Click();
+                                   }});
+    for (CajaRima *caja : txtRima_)
+        lector_->AnadirAlMenu(caja);
+
     Form_Load();
 }
 
@@ -96,6 +112,8 @@ void FrmRimas::Mostrar()
 
 void FrmRimas::Form_Activate()
 {
+    // Every request of the navigator's, and a click on the page, ends a reading first.
+    lector_->Detener();
     const int k0 = mv_.RimaActual;
     // 1. Copy request.
     if (mv_.CopiaPedida) {
@@ -163,6 +181,7 @@ void FrmRimas::Form_Deactivate()
 
 void FrmRimas::ImgPagSig_Click()
 {
+    lector_->Detener();
     const int k = mv_.RimaActual;
     const int n = Rimas::Paginas(k);
     if (n > 2) {
@@ -179,6 +198,7 @@ void FrmRimas::ImgPagSig_Click()
 
 void FrmRimas::ImgPagAnt_Click()
 {
+    lector_->Detener();
     const int k = mv_.RimaActual;
     if (Rimas::Paginas(k) > 2) {
         --mv_.PaginaActual;
@@ -242,6 +262,23 @@ void FrmRimas::MostrarAcierto(int inicio, int largo)
     caja->Seleccionar(inicio, largo);
 }
 
+void FrmRimas::MostrarVerso(const Lectura::Pieza &verso)
+{
+    // The voice turns the pages with the page arrows' own steps, so the page counter stays true;
+    // only then is the verse marked, on the page that shows it.
+    const int k = mv_.RimaActual;
+    CajaRima *caja = TxtRima(k);
+    const int arriba = caja->LineaDe(verso.inicio);
+    const int abajo = caja->LineaDe(verso.inicio + verso.largo);
+    if (Rimas::EsLarga(k)) {
+        for (int i = 0; i < Rimas::Paginas(k) && arriba < caja->PrimeraLineaVisible(); ++i)
+            ImgPagAnt_Click();
+        for (int i = 0; i < Rimas::Paginas(k) && abajo >= caja->PrimeraLineaVisible() + caja->LineasVisibles(); ++i)
+            ImgPagSig_Click();
+    }
+    caja->Seleccionar(verso.inicio, verso.largo);
+}
+
 void FrmRimas::CerrarConNavegador()
 {
     cierrePedido_ = true;
@@ -250,6 +287,7 @@ void FrmRimas::CerrarConNavegador()
 
 void FrmRimas::closeEvent(QCloseEvent *e)
 {
+    lector_->Detener();
     // The page has no close box, yet the window manager can still close it: then the pair closes
     // through the navigator, which keeps the favourites first. (Its own request to close this
     // page finds it closing already.)

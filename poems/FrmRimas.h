@@ -6,9 +6,13 @@
 class CajaRima;
 class FrmNR;
 class ImagenBoton;
+class LectorVoz;
 class PanelImagen;
 class QLabel;
 struct ModVar;
+namespace Lectura {
+struct Pieza;
+}
 
 // The poem page: a borderless window like a page of a book, showing one poem at a time with its
 // number above it. It never keeps the activation: each time it is shown or clicked it acts on
@@ -36,6 +40,8 @@ public:
     ImagenBoton *ImgPagAnt() const { return imgPagAnt_; }
     ImagenBoton *ImgPagSig() const { return imgPagSig_; }
     PanelImagen *PicFondo() const { return picFondo_; }
+    // Reads the poem shown aloud, verse by verse, turning its pages as the voice reaches them.
+    LectorVoz *Lector() const { return lector_; }
 
     void Form_Activate();
     void Form_Deactivate();
@@ -55,6 +61,7 @@ private:
     void VerPagina(int pagina);
     void MostrarAcierto(int inicio, int largo);
     void ColocarEtiqueta(const QString &titulo);
+    void MostrarVerso(const Lectura::Pieza &verso);
 
     ModVar &mv_;
     PanelImagen *picFondo_ = nullptr;
@@ -63,6 +70,7 @@ private:
     QLabel *lblNumRima_ = nullptr;
     std::array<CajaRima *, 95> txtRima_{};
     QPointer<FrmNR> navegador_;
+    LectorVoz *lector_ = nullptr;
     bool centrada_ = false;
     bool cierrePedido_ = false;
 

@@ -13,6 +13,7 @@
 #include "shell/CentrarForm.h"
 #include "shell/Cursores.h"
 #include "shell/ImagenBoton.h"
+#include "shell/LectorVoz.h"
 #include "shell/ModVar.h"
 #include "shell/Twips.h"
 #include "shell/VentanaSeccion.h"
@@ -125,6 +126,39 @@ WorkReader::WorkReader(ModVar &mv, ConfiguracionLector::Config config)
     Form_Load();
     // The reader may enlarge the letters of the reading box; positions stay those of the text.
     tamano_ = new TamanoTexto(this, {TxtUnidad}, cfg_.nombre);
+
+    Lector = new LectorVoz(this, {[this] { return Lectura::Frases(TxtUnidad->Texto()); },
+                                  [this] { return TxtUnidad->InicioSeleccion(); },
+                                  [this] { return EncabezadoVoz(); },
+                                  [this](const Lectura::Pieza &frase) { TxtUnidad->Seleccionar(frase.inicio, frase.largo); },
+                                  [this] {
+                                      // On into the next unit through the next-unit button's own step.
+                                      const qint16 antes = UnidadActual;
+                                      ImgSiguiente_Click();
+                                      return UnidadActual != antes;
+                                  },
+                                  nullptr});
+    Lector->AnadirAlMenu(TxtUnidad);
+}
+
+void WorkReader::Callar()
+{
+    // Every action of the user's ends a reading first; the reading's own steps do not.
+    if (Lector)
+        Lector->Detener();
+}
+
+QString WorkReader::EncabezadoVoz() const
+{
+    // Numbers said as numbers: a voice reads "II" as two letters.
+    QString unidad = cfg_.unidad == Unidad::Capitulo
+                         ? QStringLiteral("Capítulo %1.").arg(UnidadActual)
+                         : QStringLiteral("Página %1 de %2.").arg(UnidadActual).arg(NumUnidades);
+    if (UnidadActual != 1)
+        return unidad;
+    const QString obra = cfg_.unidad == Unidad::Capitulo ? CmbObra->currentText()
+                                                         : QStringLiteral("Carta %1").arg(ObraActual + 1);
+    return obra + QStringLiteral(". ") + unidad;
 }
 
 void WorkReader::ConstruirControles()
@@ -378,6 +412,7 @@ void WorkReader::SeleccionarObra(int indice)
 
 void WorkReader::CmbObra_Click()
 {
+    Callar();
     MostrarPiezas(false);
     ObraActual = qint16(CmbObra->currentIndex());
     UnidadActual = 1;
@@ -389,6 +424,7 @@ void WorkReader::CmbObra_Click()
 
 void WorkReader::ImgSiguiente_Click()
 {
+    Callar();
     if (UnidadActual + 1 > NumUnidades)
         return;
     ++UnidadActual;
@@ -398,6 +434,7 @@ void WorkReader::ImgSiguiente_Click()
 
 void WorkReader::ImgAnterior_Click()
 {
+    Callar();
     if (UnidadActual - 1 < 1)
         return;
     --UnidadActual;
@@ -414,11 +451,13 @@ void WorkReader::TxtUnidad_GotFocus()
 
 void WorkReader::ImgCopiarUnidad_Click()
 {
+    Callar();
     Copias::AlPortapapeles(Copias::Capitulo(CmbObra->currentText(), LblUnidad->text(), TxtUnidad->Texto()));
 }
 
 void WorkReader::ImgCopiarObra_Click()
 {
+    Callar();
     QStringList unidades;
     const int n = NumUnidades;
     for (int u = 1; u <= n; ++u)
@@ -475,6 +514,7 @@ void WorkReader::AvanzarHasta(int unidad)
 
 void WorkReader::ImgBuscar_Click()
 {
+    Callar();
     // While the result panel is up, the button lies under it.
     if (!PicFinBus->isHidden())
         return;
@@ -554,6 +594,7 @@ void WorkReader::FinBusqueda()
 
 void WorkReader::CmdActual_Click()
 {
+    Callar();
     PicFinBus->hide();
     TxtBuscar->setText(TextoInicialBuscar);
     Busqueda.BusquedaNueva = Verdadero;
@@ -561,6 +602,7 @@ void WorkReader::CmdActual_Click()
 
 void WorkReader::CmdInicial_Click()
 {
+    Callar();
     SeleccionarObra(Busqueda.ObraInicial);
     AvanzarHasta(Busqueda.UnidadInicial);
     PicFinBus->hide();
@@ -593,6 +635,7 @@ void WorkReader::OptIrA_Click()
 
 void WorkReader::ImgMarcador_Click()
 {
+    Callar();
     if (OptMarcar->isChecked())
         CrearMarca();
     if (OptIrA->isChecked())
@@ -667,6 +710,12 @@ void WorkReader::paintEvent(QPaintEvent *)
         p.fillRect(rect(), Qt::white);
     else
         p.drawPixmap(0, 0, Arte::Imagen(cfg_.fondo));
+}
+
+void WorkReader::closeEvent(QCloseEvent *e)
+{
+    Callar();
+    QWidget::closeEvent(e);
 }
 
 void WorkReader::showEvent(QShowEvent *e)

@@ -9,6 +9,7 @@ class BotonGrafico;
 class CajaLectura;
 class CajaTexto;
 class ImagenBoton;
+class LectorVoz;
 class QComboBox;
 class QLabel;
 class QRadioButton;
@@ -67,6 +68,8 @@ public:
     QWidget *PicFinBus;
     BotonGrafico *CmdActual, *CmdInicial;
     QLabel *LblTotalBus;
+    // Reads the unit shown aloud from the caret, sentence by sentence, and on to the end of the work.
+    LectorVoz *Lector = nullptr;
 
     // Handlers, named by control and event.
     void CmbObra_Click();
@@ -85,6 +88,9 @@ public:
     void OptMarcar_Click();
     void OptIrA_Click();
 
+    // What the voice says before a unit read from its top: the work on its first unit, and the unit.
+    QString EncabezadoVoz() const;
+
     // The bookmark file of this window.
     QString RutaMarca() const;
 
@@ -96,6 +102,7 @@ public:
 protected:
     void paintEvent(QPaintEvent *) override;
     void showEvent(QShowEvent *e) override;
+    void closeEvent(QCloseEvent *e) override;
 
 public:
     TamanoTexto *Tamano() const { return tamano_; }
@@ -115,6 +122,7 @@ private:
     void CrearMarca();
     void IrAMarca();
     void Avisar(const QString &texto);
+    void Callar();
 
     ModVar &mv_;
     ConfiguracionLector::Config cfg_;

@@ -12,6 +12,10 @@ paquetes=(
     qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev libxcb1-dev
     fonts-comic-neue fonts-ebgaramond fonts-liberation2 fonts-dejavu-core
     qt6-translations-l10n
+    # Reading aloud: Qt's text-to-speech (whose CMake files want the QML integration too), its
+    # speech-dispatcher plugin and a Spanish voice.
+    qt6-speech-dev qt6-declarative-dev qt6-speech-speechd-plugin
+    speech-dispatcher speech-dispatcher-espeak-ng espeak-ng
 )
 # The tests also look at the windows on a real X desktop: a virtual X server, a window manager,
 # and the tools that drive them and read the window manager's hints.
