@@ -10,6 +10,7 @@
 #include "shell/Posiciones.h"
 #include "shell/Twips.h"
 #include "shell/VentanaSeccion.h"
+#include "shell/Paleta.h"
 
 #include <QClipboard>
 #include <QCloseEvent>
@@ -69,10 +70,7 @@ FrmDocs::FrmDocs()
         txt->setTabStopDistance(40);
         txt->viewport()->setCursor(Qt::ArrowCursor);
         // What is selected stays marked while the focus is elsewhere, as it always is here.
-        QPalette pal = txt->palette();
-        for (auto papel : {QPalette::Highlight, QPalette::HighlightedText})
-            pal.setColor(QPalette::Inactive, papel, pal.color(QPalette::Active, papel));
-        txt->setPalette(pal);
+        txt->setPalette(ConSeleccionVisible(txt->palette()));
         QString texto = Documentos::Pagina(i);
         // The document keeps each CR LF as one line break.
         texto.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));

@@ -1,6 +1,7 @@
 #include "poems/CajaRima.h"
 #include "poems/Rimas.h"
 #include "shell/Twips.h"
+#include "shell/Paleta.h"
 
 #include <QScrollBar>
 #include <QWheelEvent>
@@ -48,9 +49,7 @@ CajaRima::CajaRima(QWidget *padre, int rima, const QString &texto)
     pal.setColor(QPalette::Base, Fondo);
     pal.setColor(QPalette::Text, Qt::black);
     // The selection stays highlighted while the focus is in the navigator.
-    for (QPalette::ColorRole r : {QPalette::Highlight, QPalette::HighlightedText})
-        pal.setColor(QPalette::Inactive, r, pal.color(QPalette::Active, r));
-    setPalette(pal);
+    setPalette(ConSeleccionVisible(pal));
 
     setPlainText(texto_);
 

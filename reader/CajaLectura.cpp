@@ -1,4 +1,5 @@
 #include "reader/CajaLectura.h"
+#include "shell/Paleta.h"
 
 #include <QScrollBar>
 
@@ -12,11 +13,8 @@ CajaLectura::CajaLectura(QWidget *padre) : QPlainTextEdit(padre)
     setLineWrapMode(QPlainTextEdit::WidgetWidth);
     setReadOnly(true);
     setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    QPalette pal = palette();
     // The selection a search or a bookmark sets stays in sight while the list has the focus.
-    for (QPalette::ColorRole r : {QPalette::Highlight, QPalette::HighlightedText})
-        pal.setColor(QPalette::Inactive, r, pal.color(QPalette::Active, r));
-    setPalette(pal);
+    setPalette(ConSeleccionVisible(palette()));
 }
 
 void CajaLectura::PonerTexto(const QString &texto)
