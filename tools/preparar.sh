@@ -35,4 +35,8 @@ if [ "$accion" = run ]; then
     exec ./build/ortavel
 else
     QT_QPA_PLATFORM=offscreen ctest --preset default
+    # The same suite again, built with AddressSanitizer and UndefinedBehaviorSanitizer.
+    cmake --preset asan
+    cmake --build --preset asan
+    ctest --preset asan
 fi
