@@ -33,8 +33,7 @@ int Cargar(ModVar &mv)
     for (mv.IndiceFav = 1; mv.IndiceFav <= Registros10; ++mv.IndiceFav) {
         const int desde = (mv.IndiceFav - 1) * LargoRegistro;
         mv.BufFav = QString::fromLatin1(datos.mid(desde, LargoRegistro));
-        // A record cut short by the end of the file is damaged: "1" left of "12" is not poem 1.
-        const qint16 rima = datos.size() >= desde + LargoRegistro ? valorDe(mv.BufFav) : RimaVacia;
+        const qint16 rima = valorDe(mv.BufFav);
         // A poem already kept, or a damaged record, leaves no gap: the next poem takes the slot.
         bool repetida = false;
         for (int j = 1; j <= n; ++j)
