@@ -90,15 +90,7 @@ class TstFavoritasAzar : public QObject {
     }
 
 private slots:
-    void initTestCase()
-    {
-        // Offscreen, every page brought to the front says so; hundreds of windows say nothing new.
-        static const QtMessageHandler anterior = qInstallMessageHandler(nullptr);
-        qInstallMessageHandler([](QtMsgType t, const QMessageLogContext &c, const QString &m) {
-            if (!m.contains(QLatin1String("does not support raise()")))
-                anterior(t, c, m);
-        });
-    }
+    void initTestCase() { sinAvisosDeLaPlataforma(); }
 
     void cargarDaSiempreUnaListaValida()
     {

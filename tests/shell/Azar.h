@@ -3,9 +3,21 @@
 // so a failure can be run again. ORTAVEL_SEMILLA chooses another seed, ORTAVEL_CASOS more cases.
 #include <QByteArray>
 #include <QRandomGenerator>
+#include <QString>
 #include <QtGlobal>
 
 #include <initializer_list>
+
+// Offscreen, every window raised or resized says the platform cannot do it; hundreds of windows
+// say nothing new, and the messages would hide a real one.
+inline void sinAvisosDeLaPlataforma()
+{
+    static const QtMessageHandler anterior = qInstallMessageHandler(nullptr);
+    qInstallMessageHandler([](QtMsgType t, const QMessageLogContext &c, const QString &m) {
+        if (!m.startsWith(QLatin1String("This plugin does not support")))
+            anterior(t, c, m);
+    });
+}
 
 struct Azar {
     quint32 semilla;
