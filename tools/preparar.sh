@@ -13,9 +13,9 @@ paquetes=(
     fonts-comic-neue fonts-ebgaramond fonts-liberation2 fonts-dejavu-core
 )
 # The tests also look at the windows on a real X desktop: a virtual X server, a window manager,
-# and the tools that drive them and read the window manager's hints.
+# the tools that drive them and read the window manager's hints, and one that reads the clipboard.
 if [ "$accion" = test ]; then
-    paquetes+=(xvfb openbox xdotool x11-utils)
+    paquetes+=(xvfb openbox xdotool x11-utils xclip)
 fi
 faltan=()
 for p in "${paquetes[@]}"; do
