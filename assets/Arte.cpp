@@ -4,7 +4,23 @@
 #include <QHash>
 #include <QImage>
 #include <QPainter>
+#include <QResource>
 #include <QSvgRenderer>
+
+#include <cstring>
+
+#ifdef ORTAVEL_CON_DIBUJADAS
+// The pictures drawn at build time (tools/arte) live in a resource of their own, which a static
+// library must bring in by hand.
+static void iniciarDibujadas()
+{
+    static const bool hecho = [] {
+        Q_INIT_RESOURCE(dibujadas);
+        return true;
+    }();
+    Q_UNUSED(hecho);
+}
+#endif
 
 namespace Arte {
 
@@ -160,14 +176,8 @@ QSize Tamano(const QString &nombre)
     return {};
 }
 
-QPixmap Imagen(const QString &nombre)
+QImage DibujarSvg(const QString &nombre, qreal escala)
 {
-    static QHash<QString, QPixmap> hechas;
-    const qreal escala = qApp ? qApp->devicePixelRatio() : 1.0;
-    const QString clave = nombre + QLatin1Char('@') + QString::number(escala);
-    if (auto it = hechas.constFind(clave); it != hechas.constEnd())
-        return *it;
-
     const QSize tam = Tamano(nombre);
     if (!tam.isValid())
         return {};
@@ -181,6 +191,41 @@ QPixmap Imagen(const QString &nombre)
         p.setRenderHint(QPainter::Antialiasing);
         svg.render(&p);
     }
+    return img;
+}
+
+QImage Dibujada(const QString &nombre)
+{
+#ifdef ORTAVEL_CON_DIBUJADAS
+    iniciarDibujadas();
+    const QSize tam = Tamano(nombre);
+    const QResource r(QStringLiteral(":/dibujadas/%1.argb").arg(nombre));
+    const QByteArray datos = r.isValid() ? r.uncompressedData() : QByteArray();
+    if (!tam.isValid() || datos.size() != qsizetype(tam.width()) * tam.height() * 4)
+        return {};
+    QImage img(tam, QImage::Format_ARGB32_Premultiplied);
+    std::memcpy(img.bits(), datos.constData(), size_t(datos.size()));
+    return img;
+#else
+    Q_UNUSED(nombre);
+    return {};
+#endif
+}
+
+QPixmap Imagen(const QString &nombre)
+{
+    static QHash<QString, QPixmap> hechas;
+    const qreal escala = qApp ? qApp->devicePixelRatio() : 1.0;
+    const QString clave = nombre + QLatin1Char('@') + QString::number(escala);
+    if (auto it = hechas.constFind(clave); it != hechas.constEnd())
+        return *it;
+
+    // At the usual pixel ratio the picture was drawn at build time; at any other, it is drawn now.
+    QImage img = escala == 1.0 ? Dibujada(nombre) : QImage();
+    if (img.isNull())
+        img = DibujarSvg(nombre, escala);
+    if (img.isNull())
+        return {};
     QPixmap pix = QPixmap::fromImage(img);
     pix.setDevicePixelRatio(escala);
     hechas.insert(clave, pix);

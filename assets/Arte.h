@@ -1,11 +1,13 @@
 #pragma once
+#include <QImage>
 #include <QPixmap>
 #include <QSize>
 #include <QString>
 #include <vector>
 
 // Every picture of the program is an SVG source in assets/, embedded as a Qt resource and drawn
-// at its catalogued pixel size when first asked for.
+// at its catalogued pixel size. The build draws each one once (tools/arte) and the program only
+// unpacks it when first asked for, so start-up renders no SVG and loads no font for its pictures.
 namespace Arte {
 struct Pieza {
     const char *nombre;  // path under assets/ without ".svg", e.g. "menu/fondo"
@@ -22,4 +24,11 @@ QSize Tamano(const QString &nombre);
 // The picture drawn at its catalogued size (and at the screen's pixel ratio); a null pixmap
 // for a name that is not catalogued or whose source is missing.
 QPixmap Imagen(const QString &nombre);
+
+// The picture drawn from its SVG source now, at `escala` times its catalogued size.
+QImage DibujarSvg(const QString &nombre, qreal escala = 1.0);
+
+// The picture as the build drew it at its catalogued size (the same renderer, the same fonts);
+// a null image where the build drew none.
+QImage Dibujada(const QString &nombre);
 }
