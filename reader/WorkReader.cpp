@@ -59,12 +59,31 @@ QPalette conFondo(QPalette pal, const QColor &color)
     return pal;
 }
 
+// A large picture of which the window shows one at a time (a legend's corner): drawn when first
+// shown, so the window keeps in memory only the ones it has shown.
+class PiezaDiferida : public QLabel {
+public:
+    PiezaDiferida(QWidget *padre, const QString &imagen) : QLabel(padre), imagen_(imagen) {}
+
+protected:
+    void showEvent(QShowEvent *e) override
+    {
+        if (pixmap().isNull())
+            setPixmap(Arte::Imagen(imagen_));
+        QLabel::showEvent(e);
+    }
+
+private:
+    QString imagen_;
+};
+
 // A decorative picture: it never takes the pointer and never greys out.
-QLabel *pieza(QWidget *padre, const Pieza &p)
+QLabel *pieza(QWidget *padre, const Pieza &p, bool diferida = false)
 {
-    auto *img = new QLabel(padre);
+    QLabel *img = diferida ? new PiezaDiferida(padre, p.imagen) : new QLabel(padre);
     img->setGeometry(rectDe(p.lugar));
-    img->setPixmap(Arte::Imagen(p.imagen));
+    if (!diferida)
+        img->setPixmap(Arte::Imagen(p.imagen));
     img->setScaledContents(true);
     img->setAttribute(Qt::WA_TransparentForMouseEvents);
     img->setObjectName(p.imagen);
@@ -204,7 +223,7 @@ void WorkReader::ConstruirControles()
     for (const Pieza &p : cfg_.titulos)
         ImgTitulo.push_back(pieza(this, p));
     for (const Pieza &p : cfg_.esquinas)
-        ImgEsquina.push_back(pieza(this, p));
+        ImgEsquina.push_back(pieza(this, p, true));
 
     LblUnidad = new QLabel(cfg_.etiquetaInicial, this);
     LblUnidad->setObjectName(cfg_.nombreEtiqueta);
@@ -453,12 +472,14 @@ void WorkReader::SeleccionarAcierto(int pos)
 
 void WorkReader::AvanzarHasta(int unidad)
 {
-    while (UnidadActual < unidad) {
-        const qint16 antes = UnidadActual;
-        ImgSiguiente_Click();
-        if (UnidadActual == antes)
-            break;
-    }
+    // Where pressing "next" until there would leave the reader, without loading every unit on
+    // the way into the box.
+    const int destino = std::min(unidad, int(NumUnidades));
+    if (destino <= UnidadActual)
+        return;
+    UnidadActual = qint16(destino);
+    MostrarUnidad();
+    PonerEtiqueta();
 }
 
 void WorkReader::ImgBuscar_Click()
@@ -496,11 +517,22 @@ void WorkReader::ImgBuscar_Click()
         columna = Busqueda.PosActual + L + 1;
     }
 
+    // The walk reads each unit from the text table and loads into the box only the unit it stops
+    // at: the reader ends where stepping through every unit would leave it, at a fraction of
+    // the cost.
     const int ultimaObra = CmbObra->count() - 1;
+    int obra = ObraActual, unidad = UnidadActual;
+    auto llegar = [this, &obra, &unidad] {
+        if (obra != ObraActual)
+            SeleccionarObra(obra);
+        AvanzarHasta(unidad);
+    };
     for (;;) {
         // 5. and 6.
-        const int p = BusquedaObra::Buscar(TxtUnidad->Texto(), texto, columna);
+        const bool enLaCaja = obra == ObraActual && unidad == UnidadActual;
+        const int p = BusquedaObra::Buscar(enLaCaja ? TxtUnidad->Texto() : TextoUnidad(obra, unidad), texto, columna);
         if (p >= 0) {
+            llegar();
             Busqueda.PosActual = p;
             SeleccionarAcierto(p);
             ++Busqueda.TotalEncontrados;
@@ -510,11 +542,13 @@ void WorkReader::ImgBuscar_Click()
             return;
         }
         // 7.
-        if (UnidadActual < NumUnidades) {
-            ImgSiguiente_Click();
-        } else if (ObraActual < ultimaObra) {
-            SeleccionarObra(ObraActual + 1);
+        if (unidad < CmbObra->itemData(obra).toInt()) {
+            ++unidad;
+        } else if (obra < ultimaObra) {
+            ++obra;
+            unidad = 1;
         } else {
+            llegar();
             FinBusqueda();
             return;
         }
