@@ -8,6 +8,7 @@
 #include <QSvgRenderer>
 
 #include <cstring>
+#include <utility>
 
 #ifdef ORTAVEL_CON_DIBUJADAS
 // The pictures drawn at build time (tools/arte) live in a resource of their own, which a static
@@ -226,7 +227,7 @@ QPixmap Imagen(const QString &nombre)
         img = DibujarSvg(nombre, escala);
     if (img.isNull())
         return {};
-    QPixmap pix = QPixmap::fromImage(img);
+    QPixmap pix = QPixmap::fromImage(std::move(img));
     pix.setDevicePixelRatio(escala);
     hechas.insert(clave, pix);
     return pix;

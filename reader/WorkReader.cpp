@@ -11,6 +11,7 @@
 #include "shell/CentrarForm.h"
 #include "shell/Cursores.h"
 #include "shell/ImagenBoton.h"
+#include "shell/ImagenDiferida.h"
 #include "shell/ModVar.h"
 #include "shell/Twips.h"
 #include "shell/VentanaSeccion.h"
@@ -59,28 +60,11 @@ QPalette conFondo(QPalette pal, const QColor &color)
     return pal;
 }
 
-// A large picture of which the window shows one at a time (a legend's corner): drawn when first
-// shown, so the window keeps in memory only the ones it has shown.
-class PiezaDiferida : public QLabel {
-public:
-    PiezaDiferida(QWidget *padre, const QString &imagen) : QLabel(padre), imagen_(imagen) {}
-
-protected:
-    void showEvent(QShowEvent *e) override
-    {
-        if (pixmap().isNull())
-            setPixmap(Arte::Imagen(imagen_));
-        QLabel::showEvent(e);
-    }
-
-private:
-    QString imagen_;
-};
-
 // A decorative picture: it never takes the pointer and never greys out.
 QLabel *pieza(QWidget *padre, const Pieza &p, bool diferida = false)
 {
-    QLabel *img = diferida ? new PiezaDiferida(padre, p.imagen) : new QLabel(padre);
+    // A legend's corner is large and one is shown at a time: it is drawn when first shown.
+    QLabel *img = diferida ? new ImagenDiferida(padre, p.imagen) : new QLabel(padre);
     img->setGeometry(rectDe(p.lugar));
     if (!diferida)
         img->setPixmap(Arte::Imagen(p.imagen));

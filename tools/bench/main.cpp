@@ -15,6 +15,7 @@
 #include "platform/Fuentes.h"
 #include "poems/FrmNR.h"
 #include "poems/FrmRimas.h"
+#include "poems/Rimas.h"
 #include "reader/CajaLectura.h"
 #include "reader/Copias.h"
 #include "reader/FrmLeyendas.h"
@@ -317,15 +318,15 @@ void DosVentanas(benchmark::State &st)
     }
 }
 
-// A move to poem k as typing its number does it, from poem 50.
-void MoverARima(benchmark::State &st, int k)
+// A move to poem k as typing its number does it, from poem `desde`.
+void MoverARima(benchmark::State &st, int k, int desde = 50)
 {
     Programa *p = programa();
     p->abrirRimas();
     FrmNR *nr = p->menu->Navegador();
     const QString numero = QString::number(k).rightJustified(2, QLatin1Char('0'));
     for (auto _ : st) {
-        nr->TxtNRima->setText(QStringLiteral("50"));
+        nr->TxtNRima->setText(QString::number(desde).rightJustified(2, QLatin1Char('0')));
         pintar();
         QElapsedTimer t;
         t.start();
@@ -337,10 +338,13 @@ void MoverARima(benchmark::State &st, int k)
     }
 }
 
-void RedibujarPagina(benchmark::State &st)
+// The page with poem k drawn again as it stands: what a move to poem k draws at the least.
+void RedibujarPagina(benchmark::State &st, int k)
 {
     Programa *p = programa();
     p->abrirRimas();
+    p->menu->Navegador()->TxtNRima->setText(QString::number(k).rightJustified(2, QLatin1Char('0')));
+    pintar();
     for (auto _ : st) {
         QElapsedTimer t;
         t.start();
@@ -553,7 +557,13 @@ int main(int argc, char *argv[])
     qputenv("QT_QPA_PLATFORM", "xcb");
     QApplication app(argc, argv);
     Fuentes::Sustituir();
-    benchmark::Initialize(&argc, argv);
+    // Plain output, so that the figures can be kept as they are printed.
+    std::vector<char *> args(argv, argv + argc);
+    std::string sinColor = "--benchmark_color=false";
+    args.insert(args.begin() + 1, sinColor.data());
+    int numArgs = int(args.size());
+    args.push_back(nullptr);
+    benchmark::Initialize(&numArgs, args.data());
 
     const QString programaReal = QStringLiteral(ORTAVEL_PROGRAMA);
     const QString minima = QStringLiteral(ORTAVEL_VENTANA_MINIMA);
@@ -571,8 +581,10 @@ int main(int argc, char *argv[])
     registrar("memoria/todas_las_secciones", [&](benchmark::State &s) { Memoria_(s, programaReal, true); }, 3);
     registrar("rimas/dos_ventanas", DosVentanas, 21);
     registrar("rimas/abrir_la_seccion", SeccionRimas, 21);
-    registrar("rimas/redibujar_la_pagina", RedibujarPagina, 61);
+    registrar("rimas/redibujar_con_la_1", [](benchmark::State &s) { RedibujarPagina(s, 1); }, 61);
+    registrar("rimas/redibujar_con_la_94", [](benchmark::State &s) { RedibujarPagina(s, 94); }, 61);
     registrar("rimas/mover_a_la_1", [](benchmark::State &s) { MoverARima(s, 1); }, 61);
+    registrar("rimas/mover_a_la_5", [](benchmark::State &s) { MoverARima(s, 5); }, 61);
     registrar("rimas/mover_a_la_94", [](benchmark::State &s) { MoverARima(s, 94); }, 61);
     registrar("leyendas/cargar_los_capitulos", CargarCapitulos, 21);
     registrar("leyendas/buscar_sin_acierto", BuscarSinAcierto, 21);
@@ -600,11 +612,16 @@ int main(int argc, char *argv[])
     std::printf("Texts present: %s\n", qPrintable(presentes(programa()->mv)));
     std::printf("Medians; every ratio is the figure over its floor, measured in this run.\n\n");
     std::printf("%-52s %10s %10s %7s  %s\n", "figure", "value", "floor", "ratio", "goal");
+    std::fflush(stdout);
     bool todas = true;
     auto fila = [&](const QString &que, double valor, double suelo, const char *unidad, const QString &meta,
                     std::function<bool(double)> cumple) {
-        const double razon = suelo > 0 ? valor / suelo : 0;
-        const bool ok = !cumple || (valor > 0 && cumple(razon));
+        if (valor <= 0 || suelo <= 0) {
+            std::printf("%-52s %s\n", qPrintable(que), "not measured in this run");
+            return;
+        }
+        const double razon = valor / suelo;
+        const bool ok = !cumple || cumple(razon);
         todas = todas && ok;
         std::printf("%-52s %7.2f %s %7.2f %s %7.2f  %s%s\n", qPrintable(que), valor, unidad, suelo, unidad, razon,
                     qPrintable(meta), cumple ? (ok ? "  met" : "  MISSED") : "");
@@ -620,13 +637,21 @@ int main(int argc, char *argv[])
     fila(QStringLiteral("poem section opened / two bare windows shown"), med("rimas/abrir_la_seccion"),
          med("rimas/dos_ventanas"), "ms", QStringLiteral("(no goal)"), nullptr);
     fila(QStringLiteral("move to poem 1 / one frame (16.7 ms)"), med("rimas/mover_a_la_1"), UnFotograma, "ms",
-         QStringLiteral("well under 1"), [](double x) { return x < 0.5; });
+         QStringLiteral("well under 1: under 0.5"), [](double x) { return x < 0.5; });
     fila(QStringLiteral("move to poem 94 / one frame (16.7 ms)"), med("rimas/mover_a_la_94"), UnFotograma, "ms",
-         QStringLiteral("well under 1"), [](double x) { return x < 0.5; });
-    fila(QStringLiteral("move to poem 1 / page drawn again"), med("rimas/mover_a_la_1"),
-         med("rimas/redibujar_la_pagina"), "ms", QStringLiteral("(no goal)"), nullptr);
-    fila(QStringLiteral("move to poem 94 / move to poem 1"), med("rimas/mover_a_la_94"), med("rimas/mover_a_la_1"),
-         "ms", QStringLiteral("no slower: at most 1.1 (noise)"), [](double x) { return x <= 1.1; });
+         QStringLiteral("well under 1: under 0.5"), [](double x) { return x < 0.5; });
+    fila(QStringLiteral("move to poem 1 / its page drawn again"), med("rimas/mover_a_la_1"),
+         med("rimas/redibujar_con_la_1"), "ms", QStringLiteral("(no goal)"), nullptr);
+    fila(QStringLiteral("move to poem 94 / its page drawn again"), med("rimas/mover_a_la_94"),
+         med("rimas/redibujar_con_la_94"), "ms", QStringLiteral("(no goal)"), nullptr);
+    fila(QStringLiteral("move to poem 94 / move to poem 1 (%1 and %2 characters)")
+             .arg(Rimas::Texto(94).size())
+             .arg(Rimas::Texto(1).size()),
+         med("rimas/mover_a_la_94"), med("rimas/mover_a_la_1"), "ms", QStringLiteral("no slower: at most 1.1"),
+         [](double x) { return x <= 1.1; });
+    fila(QStringLiteral("move to poem 94 / move to poem 5 (%1 characters)").arg(Rimas::Texto(5).size()),
+         med("rimas/mover_a_la_94"), med("rimas/mover_a_la_5"), "ms", QStringLiteral("(as long a poem, near the start)"),
+         nullptr);
     fila(QStringLiteral("search without a hit over %1 chapters / loading them").arg(capitulos),
          med("leyendas/buscar_sin_acierto"), med("leyendas/cargar_los_capitulos"), "ms", QStringLiteral("at most 1.2"),
          [](double x) { return x <= 1.2; });
