@@ -201,9 +201,14 @@ QImage Dibujada(const QString &nombre)
     iniciarDibujadas();
     const QSize tam = Tamano(nombre);
     const QResource r(QStringLiteral(":/dibujadas/%1.argb").arg(nombre));
-    const QByteArray datos = r.isValid() ? r.uncompressedData() : QByteArray();
-    if (!tam.isValid() || datos.size() != qsizetype(tam.width()) * tam.height() * 4)
+    if (!tam.isValid() || !r.isValid() || r.size() != qint64(tam.width()) * tam.height() * 4)
         return {};
+    // Kept uncompressed and 4-byte aligned in the program's image, which lives as long as the
+    // program: the picture is its bytes, read in place, not a copy.
+    if (r.compressionAlgorithm() == QResource::NoCompression &&
+        reinterpret_cast<quintptr>(r.data()) % alignof(quint32) == 0)
+        return QImage(r.data(), tam.width(), tam.height(), tam.width() * 4, QImage::Format_ARGB32_Premultiplied);
+    const QByteArray datos = r.uncompressedData();
     QImage img(tam, QImage::Format_ARGB32_Premultiplied);
     std::memcpy(img.bits(), datos.constData(), size_t(datos.size()));
     return img;

@@ -204,15 +204,26 @@ QString enCarpeta(const QString &programa)
     return copia;
 }
 
-void Arranque_(benchmark::State &st, const QString &programa)
+// The program and the bare window started in turns, so that both see the machine alike: the
+// time is the program's, the counters the bare window's.
+void Arranque_(benchmark::State &st, const QString &programa, const QString &minima)
 {
-    static std::map<QString, QString> copias;
-    if (!copias.count(programa))
-        copias[programa] = enCarpeta(programa);
+    static const QString copia = enCarpeta(programa), copiaMinima = enCarpeta(minima);
+    bool primeroElPrograma = false;
     for (auto _ : st) {
-        const Arranque a = arrancar(copias[programa], false);
+        Arranque a, b;
+        if (primeroElPrograma) {
+            a = arrancar(copia, false);
+            b = arrancar(copiaMinima, false);
+        } else {
+            b = arrancar(copiaMinima, false);
+            a = arrancar(copia, false);
+        }
+        primeroElPrograma = !primeroElPrograma;
         st.SetIterationTime(a.pintada / 1000);
         st.counters["mapa_ms"] = a.mapa;
+        st.counters["minima_ms"] = b.pintada;
+        st.counters["minima_mapa_ms"] = b.mapa;
     }
 }
 
@@ -491,6 +502,7 @@ void IrAMano(benchmark::State &st)
 // Keeps the median of every benchmark and its counters for the table at the end.
 class Recolector : public benchmark::ConsoleReporter {
 public:
+    Recolector() : ConsoleReporter(OO_Tabular) {}
     struct Medida {
         double ms = 0;
         std::map<std::string, double> contadores;
@@ -575,8 +587,7 @@ int main(int argc, char *argv[])
             ->Repetitions(veces)
             ->ReportAggregatesOnly(true);
     };
-    registrar("arranque/ventana_minima", [&](benchmark::State &s) { Arranque_(s, minima); }, 21);
-    registrar("arranque/menu", [&](benchmark::State &s) { Arranque_(s, programaReal); }, 21);
+    registrar("arranque/menu", [&](benchmark::State &s) { Arranque_(s, programaReal, minima); }, 31);
     registrar("memoria/ventana_minima", [&](benchmark::State &s) { Memoria_(s, minima, false); }, 3);
     registrar("memoria/todas_las_secciones", [&](benchmark::State &s) { Memoria_(s, programaReal, true); }, 3);
     registrar("rimas/dos_ventanas", DosVentanas, 21);
@@ -627,9 +638,9 @@ int main(int argc, char *argv[])
                     qPrintable(meta), cumple ? (ok ? "  met" : "  MISSED") : "");
     };
     fila(QStringLiteral("start-up, to the menu drawn / bare window drawn"), med("arranque/menu"),
-         med("arranque/ventana_minima"), "ms", QStringLiteral("at most 1.3"), [](double x) { return x <= 1.3; });
+         contador("arranque/menu", "minima_ms"), "ms", QStringLiteral("at most 1.3"), [](double x) { return x <= 1.3; });
     fila(QStringLiteral("start-up, to the menu mapped / bare window mapped"),
-         contador("arranque/menu", "mapa_ms"), contador("arranque/ventana_minima", "mapa_ms"), "ms",
+         contador("arranque/menu", "mapa_ms"), contador("arranque/menu", "minima_mapa_ms"), "ms",
          QStringLiteral("(the window on screen, not yet drawn)"), nullptr);
     fila(QStringLiteral("peak memory, every section open / bare window"),
          contador("memoria/todas_las_secciones", "pico_KiB") / 1024, contador("memoria/ventana_minima", "pico_KiB") / 1024,
