@@ -622,19 +622,19 @@ int main(int argc, char *argv[])
     std::printf("\nMachine: %s\n", qPrintable(maquina()));
     std::printf("Texts present: %s\n", qPrintable(presentes(programa()->mv)));
     std::printf("Medians; every ratio is the figure over its floor, measured in this run.\n\n");
-    std::printf("%-52s %10s %10s %7s  %s\n", "figure", "value", "floor", "ratio", "goal");
+    std::printf("%-62s %10s %10s %7s  %s\n", "figure", "value", "floor", "ratio", "goal");
     std::fflush(stdout);
     bool todas = true;
     auto fila = [&](const QString &que, double valor, double suelo, const char *unidad, const QString &meta,
                     std::function<bool(double)> cumple) {
         if (valor <= 0 || suelo <= 0) {
-            std::printf("%-52s %s\n", qPrintable(que), "not measured in this run");
+            std::printf("%-62s %s\n", qPrintable(que), "not measured in this run");
             return;
         }
         const double razon = valor / suelo;
         const bool ok = !cumple || cumple(razon);
         todas = todas && ok;
-        std::printf("%-52s %7.2f %s %7.2f %s %7.2f  %s%s\n", qPrintable(que), valor, unidad, suelo, unidad, razon,
+        std::printf("%-62s %7.2f %s %7.2f %s %7.2f  %s%s\n", qPrintable(que), valor, unidad, suelo, unidad, razon,
                     qPrintable(meta), cumple ? (ok ? "  met" : "  MISSED") : "");
     };
     fila(QStringLiteral("start-up, to the menu drawn / bare window drawn"), med("arranque/menu"),
