@@ -33,6 +33,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QRadioButton>
+#include <QStandardPaths>
 #include <QSysInfo>
 #include <QTemporaryDir>
 #include <QThread>
@@ -65,6 +66,7 @@ struct Arranque {
     double mapa = 0;     // ms from the process start to its first window mapped
     double pintada = 0;  // ... and drawn as it stays
     qint64 picoKiB = 0;  // peak resident memory at the end
+    int ventanas = 0;    // top-level windows mapped
 };
 
 qint64 picoKiB(qint64 pid)
@@ -154,6 +156,7 @@ Arranque arrancar(const QString &programa, bool secciones)
         if (!l.isEmpty()) {
             w = l.first();
             a.mapa = ms(t);
+            a.ventanas = int(l.size());
         }
     }
     // Drawn: what it shows from the first moment it shows what it keeps showing.
@@ -180,7 +183,9 @@ Arranque arrancar(const QString &programa, bool secciones)
         QElapsedTimer quieto;
         quieto.start();
         while (quieto.elapsed() < 1500) {
-            if (!x.mapeadas().isEmpty())
+            const int nuevas = int(x.mapeadas().size());
+            a.ventanas += nuevas;
+            if (nuevas)
                 quieto.restart();
             QThread::msleep(20);
         }
@@ -229,10 +234,19 @@ void Arranque_(benchmark::State &st, const QString &programa, const QString &min
 
 void Memoria_(benchmark::State &st, const QString &programa, bool secciones)
 {
+    if (secciones && QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty()) {
+        st.SkipWithError("xdotool is missing: the sections cannot be opened");
+        return;
+    }
     for (auto _ : st) {
         const Arranque a = arrancar(enCarpeta(programa), secciones);
         st.SetIterationTime(a.pintada / 1000);
         st.counters["pico_KiB"] = double(a.picoKiB);
+        st.counters["ventanas"] = a.ventanas;
+        // The menu, the documentation, the two poem windows, the legends, the letters, the
+        // credits, and the album's two windows.
+        if (secciones && a.ventanas < 9)
+            st.SkipWithError("not every section window came up");
     }
 }
 
