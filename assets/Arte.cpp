@@ -4,23 +4,13 @@
 #include <QHash>
 #include <QImage>
 #include <QPainter>
-#include <QResource>
 #include <QSvgRenderer>
 
-#include <cstring>
 #include <utility>
 
 #ifdef ORTAVEL_CON_DIBUJADAS
-// The pictures drawn at build time (tools/arte) live in a resource of their own, which a static
-// library must bring in by hand.
-static void iniciarDibujadas()
-{
-    static const bool hecho = [] {
-        Q_INIT_RESOURCE(dibujadas);
-        return true;
-    }();
-    Q_UNUSED(hecho);
-}
+#include "assets/Dibujadas.h"
+#include <QtEndian>
 #endif
 
 namespace Arte {
@@ -198,20 +188,30 @@ QImage DibujarSvg(const QString &nombre, qreal escala)
 QImage Dibujada(const QString &nombre)
 {
 #ifdef ORTAVEL_CON_DIBUJADAS
-    iniciarDibujadas();
-    const QSize tam = Tamano(nombre);
-    const QResource r(QStringLiteral(":/dibujadas/%1.argb").arg(nombre));
-    if (!tam.isValid() || !r.isValid() || r.size() != qint64(tam.width()) * tam.height() * 4)
+    // Where each picture lies in the block, found once; nothing if the block is not the one
+    // this catalogue describes.
+    static const QHash<QString, qsizetype> lugares = [] {
+        QHash<QString, qsizetype> l;
+        const QByteArrayView b = Dibujadas::Bloque();
+        if (b.size() < Dibujadas::Cabecera || !b.startsWith(QByteArrayView(Dibujadas::Marca)) ||
+            qFromLittleEndian<quint32>(b.data() + 8) != Catalogo().size())
+            return l;
+        qsizetype desde = Dibujadas::Cabecera;
+        for (const Pieza &p : Catalogo()) {
+            l.insert(QString::fromLatin1(p.nombre), desde);
+            const qsizetype n = qsizetype(p.ancho) * p.alto * 4;
+            desde += (n + Dibujadas::Relleno - 1) / Dibujadas::Relleno * Dibujadas::Relleno;
+        }
+        return desde == b.size() ? l : QHash<QString, qsizetype>();
+    }();
+    const auto it = lugares.constFind(nombre);
+    if (it == lugares.constEnd())
         return {};
-    // Kept uncompressed and 4-byte aligned in the program's image, which lives as long as the
-    // program: the picture is its bytes, read in place, not a copy.
-    if (r.compressionAlgorithm() == QResource::NoCompression &&
-        reinterpret_cast<quintptr>(r.data()) % alignof(quint32) == 0)
-        return QImage(r.data(), tam.width(), tam.height(), tam.width() * 4, QImage::Format_ARGB32_Premultiplied);
-    const QByteArray datos = r.uncompressedData();
-    QImage img(tam, QImage::Format_ARGB32_Premultiplied);
-    std::memcpy(img.bits(), datos.constData(), size_t(datos.size()));
-    return img;
+    // The block lives as long as the program and is aligned: the picture is its bytes, read in
+    // place, not a copy.
+    const QSize tam = Tamano(nombre);
+    const auto *datos = reinterpret_cast<const uchar *>(Dibujadas::Bloque().data() + *it);
+    return QImage(datos, tam.width(), tam.height(), tam.width() * 4, QImage::Format_ARGB32_Premultiplied);
 #else
     Q_UNUSED(nombre);
     return {};

@@ -1,12 +1,14 @@
 // Draws every catalogued picture from its SVG source, as the program would draw it, and keeps
-// the pixels for the build to embed: FOLDER/<name>.argb (premultiplied ARGB, row by row) and
-// FOLDER/dibujadas.qrc listing them.
+// the pixels in one block for the build to embed (the layout is in assets/Dibujadas.h).
 #include "assets/Arte.h"
 #include "platform/Fuentes.h"
 
-#include <QDir>
-#include <QFile>
+#include "assets/Dibujadas.h"
+
 #include <QGuiApplication>
+#include <QImage>
+#include <QSaveFile>
+#include <QtEndian>
 
 #include <cstdio>
 
@@ -15,34 +17,27 @@ int main(int argc, char *argv[])
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     if (argc != 2) {
-        std::fprintf(stderr, "usage: arte_dibujar FOLDER\n");
+        std::fprintf(stderr, "usage: arte_dibujar FILE\n");
         return 2;
     }
     Fuentes::Sustituir();
-    const QDir carpeta(QString::fromLocal8Bit(argv[1]));
-    QByteArray qrc = "<!DOCTYPE RCC><RCC version=\"1.0\">\n<qresource prefix=\"/dibujadas\">\n";
+    QByteArray bloque(Dibujadas::Marca, 8);
+    bloque.append(8, '\0');
+    qToLittleEndian<quint32>(quint32(Arte::Catalogo().size()), bloque.data() + 8);
     for (const Arte::Pieza &p : Arte::Catalogo()) {
-        const QString nombre = QString::fromLatin1(p.nombre);
-        const QImage img = Arte::DibujarSvg(nombre);
+        const QImage img = Arte::DibujarSvg(QString::fromLatin1(p.nombre));
         if (img.isNull() || img.format() != QImage::Format_ARGB32_Premultiplied ||
             img.bytesPerLine() != img.width() * 4) {
             std::fprintf(stderr, "arte_dibujar: cannot draw %s\n", p.nombre);
             return 1;
         }
-        const QString archivo = nombre + QStringLiteral(".argb");
-        carpeta.mkpath(QFileInfo(carpeta.filePath(archivo)).path());
-        QFile f(carpeta.filePath(archivo));
-        const QByteArray datos(reinterpret_cast<const char *>(img.constBits()), img.sizeInBytes());
-        if (!f.open(QIODevice::WriteOnly) || f.write(datos) != datos.size() || !f.flush()) {
-            std::fprintf(stderr, "arte_dibujar: cannot write %s\n", qPrintable(f.fileName()));
-            return 1;
-        }
-        qrc += "  <file>" + archivo.toUtf8() + "</file>\n";
+        bloque.append(reinterpret_cast<const char *>(img.constBits()), img.sizeInBytes());
+        bloque.append((Dibujadas::Relleno - bloque.size() % Dibujadas::Relleno) % Dibujadas::Relleno, '\0');
     }
-    qrc += "</qresource>\n</RCC>\n";
-    QFile f(carpeta.filePath(QStringLiteral("dibujadas.qrc")));
-    if (!f.open(QIODevice::WriteOnly) || f.write(qrc) != qrc.size() || !f.flush()) {
-        std::fprintf(stderr, "arte_dibujar: cannot write %s\n", qPrintable(f.fileName()));
+    // Written whole or not at all, so that a failed run leaves no half block for the build.
+    QSaveFile f(QString::fromLocal8Bit(argv[1]));
+    if (!f.open(QIODevice::WriteOnly) || f.write(bloque) != bloque.size() || !f.commit()) {
+        std::fprintf(stderr, "arte_dibujar: cannot write %s\n", argv[1]);
         return 1;
     }
     return 0;
