@@ -6,6 +6,13 @@
 #include <QPainter>
 #include <QSvgRenderer>
 
+#include <utility>
+
+#ifdef ORTAVEL_CON_DIBUJADAS
+#include "assets/Dibujadas.h"
+#include <QtEndian>
+#endif
+
 namespace Arte {
 
 const std::vector<Pieza> &Catalogo()
@@ -160,6 +167,61 @@ QSize Tamano(const QString &nombre)
     return {};
 }
 
+QImage DibujarSvg(const QString &nombre, qreal escala, QSize tam)
+{
+    if (!Tamano(nombre).isValid())
+        return {};
+    if (!tam.isValid())
+        tam = Tamano(nombre);
+    if (tam.isEmpty())
+        return {};
+    QSvgRenderer svg(QStringLiteral(":/assets/%1.svg").arg(nombre));
+    if (!svg.isValid())
+        return {};
+    // Drawn from the vector source at the pixels the screen has, so it is sharp at any ratio.
+    QImage img((QSizeF(tam) * escala).toSize(), QImage::Format_ARGB32_Premultiplied);
+    img.fill(Qt::transparent);
+    {
+        QPainter p(&img);
+        p.setRenderHint(QPainter::Antialiasing);
+        svg.render(&p, QRectF(QPointF(0, 0), QSizeF(img.size())));
+    }
+    return img;
+}
+
+QImage Dibujada(const QString &nombre)
+{
+#ifdef ORTAVEL_CON_DIBUJADAS
+    // Where each picture lies in the block, found once; nothing if the block is not the one
+    // this catalogue describes.
+    static const QHash<QString, qsizetype> lugares = [] {
+        QHash<QString, qsizetype> l;
+        const QByteArrayView b = Dibujadas::Bloque();
+        if (b.size() < Dibujadas::Cabecera || !b.startsWith(QByteArrayView(Dibujadas::Marca)) ||
+            qFromLittleEndian<quint32>(b.data() + 8) != Catalogo().size())
+            return l;
+        qsizetype desde = Dibujadas::Cabecera;
+        for (const Pieza &p : Catalogo()) {
+            l.insert(QString::fromLatin1(p.nombre), desde);
+            const qsizetype n = qsizetype(p.ancho) * p.alto * 4;
+            desde += (n + Dibujadas::Relleno - 1) / Dibujadas::Relleno * Dibujadas::Relleno;
+        }
+        return desde == b.size() ? l : QHash<QString, qsizetype>();
+    }();
+    const auto it = lugares.constFind(nombre);
+    if (it == lugares.constEnd())
+        return {};
+    // The block lives as long as the program and is aligned: the picture is its bytes, read in
+    // place, not a copy.
+    const QSize tam = Tamano(nombre);
+    const auto *datos = reinterpret_cast<const uchar *>(Dibujadas::Bloque().data() + *it);
+    return QImage(datos, tam.width(), tam.height(), tam.width() * 4, QImage::Format_ARGB32_Premultiplied);
+#else
+    Q_UNUSED(nombre);
+    return {};
+#endif
+}
+
 QPixmap Imagen(const QString &nombre)
 {
     return Imagen(nombre, Tamano(nombre));
@@ -173,20 +235,14 @@ QPixmap Imagen(const QString &nombre, const QSize &tam)
     if (auto it = hechas.constFind(clave); it != hechas.constEnd())
         return *it;
 
-    if (!Tamano(nombre).isValid() || !tam.isValid() || tam.isEmpty())
+    // At its own size and the usual pixel ratio the picture was drawn at build time; at any
+    // other size or ratio it is drawn now, from its source.
+    QImage img = escala == 1.0 && tam == Tamano(nombre) ? Dibujada(nombre) : QImage();
+    if (img.isNull())
+        img = DibujarSvg(nombre, escala, tam);
+    if (img.isNull())
         return {};
-    QSvgRenderer svg(QStringLiteral(":/assets/%1.svg").arg(nombre));
-    if (!svg.isValid())
-        return {};
-    // Drawn from the vector source at the pixels the screen has, so it is sharp at any ratio.
-    QImage img((QSizeF(tam) * escala).toSize(), QImage::Format_ARGB32_Premultiplied);
-    img.fill(Qt::transparent);
-    {
-        QPainter p(&img);
-        p.setRenderHint(QPainter::Antialiasing);
-        svg.render(&p, QRectF(QPointF(0, 0), QSizeF(img.size())));
-    }
-    QPixmap pix = QPixmap::fromImage(img);
+    QPixmap pix = QPixmap::fromImage(std::move(img));
     pix.setDevicePixelRatio(escala);
     hechas.insert(clave, pix);
     return pix;

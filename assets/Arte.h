@@ -1,11 +1,13 @@
 #pragma once
+#include <QImage>
 #include <QPixmap>
 #include <QSize>
 #include <QString>
 #include <vector>
 
 // Every picture of the program is an SVG source in assets/, embedded as a Qt resource and drawn
-// at its catalogued pixel size when first asked for.
+// at its catalogued pixel size. The build draws each one once (tools/arte) and the program only
+// unpacks it when first asked for, so start-up renders no SVG and loads no font for its pictures.
 namespace Arte {
 struct Pieza {
     const char *nombre;  // path under assets/ without ".svg", e.g. "menu/fondo"
@@ -26,4 +28,12 @@ QPixmap Imagen(const QString &nombre);
 // The picture drawn stretched to `tamano` logical pixels, from its source, at the screen's
 // pixel ratio: a stretched picture stays as sharp as one at its own size.
 QPixmap Imagen(const QString &nombre, const QSize &tamano);
+
+// The picture drawn from its SVG source now, at `escala` times `tamano` (its catalogued size
+// when none is given).
+QImage DibujarSvg(const QString &nombre, qreal escala = 1.0, QSize tamano = QSize());
+
+// The picture as the build drew it at its catalogued size (the same renderer, the same fonts);
+// a null image where the build drew none.
+QImage Dibujada(const QString &nombre);
 }

@@ -1,4 +1,5 @@
 #include "gallery/FrmAutor.h"
+#include "shell/ImagenDiferida.h"
 #include "assets/Arte.h"
 #include "gallery/Contacto.h"
 #include "gallery/Documentos.h"
@@ -35,9 +36,8 @@ FrmAutor::FrmAutor()
     imgTxtOn_->setAccessibleName(QStringLiteral("Mostrar el texto del autor"));
     connect(imgTxtOn_, &ImagenBoton::Click, this, &FrmAutor::ImgTxtOn_Click);
 
-    imgAutor_ = new QLabel(this);
+    imgAutor_ = new ImagenDiferida(this, QStringLiteral("autor/notas"));  // shown with the text only
     imgAutor_->setGeometry(Twips::rect(0, 0, 7500, 6600));
-    imgAutor_->setPixmap(Arte::Imagen(QStringLiteral("autor/notas")));
     imgAutor_->setAttribute(Qt::WA_TransparentForMouseEvents);
 
     imgTxtOff_ = new ImagenBoton(this, QStringLiteral("autor/flecha_izquierda"), 6900, 120, ImagenBoton::Tipo::Simple);

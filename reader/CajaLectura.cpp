@@ -32,7 +32,8 @@ void CajaLectura::Seleccionar(int inicio, int largo)
 {
     const int n = mapa_.longitud();
     const int desde = std::clamp(inicio, 0, n);
-    const int hasta = std::clamp(desde + std::max(largo, 0), desde, n);
+    // Counted wide: a bookmark or a caller may give any length, up to the largest int.
+    const int hasta = int(std::clamp<qint64>(qint64(desde) + std::max(largo, 0), desde, n));
     QTextCursor c(document());
     c.setPosition(mapa_.aDocumento(desde));
     c.setPosition(mapa_.aDocumento(hasta), QTextCursor::KeepAnchor);

@@ -14,6 +14,7 @@
 #include "shell/Cursores.h"
 #include "shell/ImagenBoton.h"
 #include "shell/LectorVoz.h"
+#include "shell/ImagenDiferida.h"
 #include "shell/ModVar.h"
 #include "shell/Twips.h"
 #include "shell/VentanaSeccion.h"
@@ -64,12 +65,14 @@ QPalette conFondo(QPalette pal, const QColor &color)
 }
 
 // A decorative picture: it never takes the pointer and never greys out.
-QLabel *pieza(QWidget *padre, const Pieza &p)
+QLabel *pieza(QWidget *padre, const Pieza &p, bool diferida = false)
 {
-    auto *img = new QLabel(padre);
+    // A legend's corner is large and one is shown at a time: it is drawn when first shown.
+    QLabel *img = diferida ? new ImagenDiferida(padre, p.imagen) : new QLabel(padre);
     img->setGeometry(rectDe(p.lugar));
     // Drawn at the place's own size, so the picture is never scaled from other pixels.
-    img->setPixmap(Arte::Imagen(p.imagen, img->size()));
+    if (!diferida)
+        img->setPixmap(Arte::Imagen(p.imagen, img->size()));
     img->setScaledContents(true);
     img->setAttribute(Qt::WA_TransparentForMouseEvents);
     img->setObjectName(p.imagen);
@@ -250,7 +253,7 @@ void WorkReader::ConstruirControles()
     for (const Pieza &p : cfg_.titulos)
         ImgTitulo.push_back(pieza(this, p));
     for (const Pieza &p : cfg_.esquinas)
-        ImgEsquina.push_back(pieza(this, p));
+        ImgEsquina.push_back(pieza(this, p, true));
 
     LblUnidad = new QLabel(cfg_.etiquetaInicial, this);
     LblUnidad->setObjectName(cfg_.nombreEtiqueta);
@@ -504,12 +507,14 @@ void WorkReader::SeleccionarAcierto(int pos)
 
 void WorkReader::AvanzarHasta(int unidad)
 {
-    while (UnidadActual < unidad) {
-        const qint16 antes = UnidadActual;
-        ImgSiguiente_Click();
-        if (UnidadActual == antes)
-            break;
-    }
+    // Where pressing "next" until there would leave the reader, without loading every unit on
+    // the way into the box.
+    const int destino = std::min(unidad, int(NumUnidades));
+    if (destino <= UnidadActual)
+        return;
+    UnidadActual = qint16(destino);
+    MostrarUnidad();
+    PonerEtiqueta();
 }
 
 void WorkReader::ImgBuscar_Click()
@@ -548,11 +553,22 @@ void WorkReader::ImgBuscar_Click()
         columna = Busqueda.PosActual + L + 1;
     }
 
+    // The walk reads each unit from the text table and loads into the box only the unit it stops
+    // at: the reader ends where stepping through every unit would leave it, at a fraction of
+    // the cost.
     const int ultimaObra = CmbObra->count() - 1;
+    int obra = ObraActual, unidad = UnidadActual;
+    auto llegar = [this, &obra, &unidad] {
+        if (obra != ObraActual)
+            SeleccionarObra(obra);
+        AvanzarHasta(unidad);
+    };
     for (;;) {
         // 5. and 6.
-        const int p = BusquedaObra::Buscar(TxtUnidad->Texto(), texto, columna);
+        const bool enLaCaja = obra == ObraActual && unidad == UnidadActual;
+        const int p = BusquedaObra::Buscar(enLaCaja ? TxtUnidad->Texto() : TextoUnidad(obra, unidad), texto, columna);
         if (p >= 0) {
+            llegar();
             Busqueda.PosActual = p;
             SeleccionarAcierto(p);
             ++Busqueda.TotalEncontrados;
@@ -562,11 +578,13 @@ void WorkReader::ImgBuscar_Click()
             return;
         }
         // 7.
-        if (UnidadActual < NumUnidades) {
-            ImgSiguiente_Click();
-        } else if (ObraActual < ultimaObra) {
-            SeleccionarObra(ObraActual + 1);
+        if (unidad < CmbObra->itemData(obra).toInt()) {
+            ++unidad;
+        } else if (obra < ultimaObra) {
+            ++obra;
+            unidad = 1;
         } else {
+            llegar();
             FinBusqueda();
             return;
         }

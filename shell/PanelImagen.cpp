@@ -11,15 +11,17 @@ constexpr int Borde = 2;
 }
 
 PanelImagen::PanelImagen(QWidget *padre, const QString &imagen, int izquierdaTw, int arribaTw)
-    : QWidget(padre), imagen_(Arte::Imagen(imagen))
+    : QWidget(padre), nombre_(imagen)
 {
     move(Twips::punto(izquierdaTw, arribaTw));
     setContentsMargins(Borde, Borde, Borde, Borde);
-    setFixedSize(imagen_.deviceIndependentSize().toSize() + QSize(2 * Borde, 2 * Borde));
+    setFixedSize(Arte::Tamano(imagen) + QSize(2 * Borde, 2 * Borde));
 }
 
 void PanelImagen::paintEvent(QPaintEvent *)
 {
+    if (imagen_.isNull())
+        imagen_ = Arte::Imagen(nombre_);
     QPainter p(this);
     p.drawPixmap(Borde, Borde, imagen_);
     Biseles::Hundido(p, rect());

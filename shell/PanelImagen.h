@@ -15,5 +15,6 @@ protected:
     void mousePressEvent(QMouseEvent *e) override;
 
 private:
-    QPixmap imagen_;
+    QString nombre_;
+    QPixmap imagen_;  // drawn when first painted: an album keeps only the photographs it has shown
 };

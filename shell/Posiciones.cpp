@@ -37,7 +37,14 @@ int MapaPosiciones::aTexto(int posicion) const
 QString MayusculasMismaLongitud(const QString &texto)
 {
     QString r = texto;
-    for (QChar &c : r)
-        c = c.toUpper();
+    // Most letters of the texts are plain ASCII, whose capital is a subtraction; a search walks
+    // every chapter this way, so only the others go through the Unicode tables.
+    for (QChar &c : r) {
+        const char16_t u = c.unicode();
+        if (u < 0x80)
+            c = QChar(u >= u'a' && u <= u'z' ? char16_t(u - 0x20) : u);
+        else
+            c = c.toUpper();
+    }
     return r;
 }

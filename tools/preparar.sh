@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
-# Sets up a Debian 12 machine, builds the program and then starts it ("run") or runs every test
-# ("test"). Safe to run again: it installs only what is missing and rebuilds only what changed.
+# Sets up a Debian 12 machine, builds the program and then starts it ("run"), runs every test
+# ("test") or measures it ("bench"). Safe to run again: it installs only what is missing and
+# rebuilds only what changed.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 accion="${1:-run}"
-case "$accion" in run | test) ;; *) echo "usage: $0 run|test" >&2; exit 2 ;; esac
+case "$accion" in run | test | bench) ;; *) echo "usage: $0 run|test|bench" >&2; exit 2 ;; esac
 
 paquetes=(
     build-essential cmake ninja-build pkg-config
@@ -18,11 +19,15 @@ paquetes=(
     speech-dispatcher speech-dispatcher-espeak-ng espeak-ng
 )
 # The tests also look at the windows on a real X desktop: a virtual X server, a window manager,
-# and the tools that drive them and read the window manager's hints.
+# the tools that drive them and read the window manager's hints, and one that reads the clipboard.
 if [ "$accion" = test ]; then
-    paquetes+=(xvfb openbox xdotool x11-utils)
+    paquetes+=(xvfb openbox xdotool x11-utils xclip)
     # and check the desktop entry and the AppStream metainfo with the standard validators.
     paquetes+=(desktop-file-utils appstream)
+fi
+# The benchmarks are built with the tests and run on a virtual X server of their own.
+if [ "$accion" != run ]; then
+    paquetes+=(libbenchmark-dev xvfb xauth xdotool)
 fi
 faltan=()
 for p in "${paquetes[@]}"; do
@@ -40,6 +45,12 @@ cmake --build --preset default
 
 if [ "$accion" = run ]; then
     exec ./build/ortavel
+elif [ "$accion" = bench ]; then
+    exec xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" ./build/tools/bench/ortavel_bench
 else
     QT_QPA_PLATFORM=offscreen ctest --preset default
+    # The same suite again, built with AddressSanitizer and UndefinedBehaviorSanitizer.
+    cmake --preset asan
+    cmake --build --preset asan
+    ctest --preset asan
 fi

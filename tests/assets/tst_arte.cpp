@@ -23,6 +23,18 @@ private slots:
         }
     }
 
+    void loQueDibujoLaConstruccionEsLoQueDibujaElSvg()
+    {
+        // The program shows the pictures the build drew; they must be the SVG's pixels exactly.
+        for (const Arte::Pieza &p : Arte::Catalogo()) {
+            const QString nombre = QString::fromLatin1(p.nombre);
+            const QImage hecha = Arte::Dibujada(nombre);
+            QVERIFY2(!hecha.isNull(), p.nombre);
+            QVERIFY2(hecha == Arte::DibujarSvg(nombre), p.nombre);
+            QVERIFY2(Arte::Imagen(nombre).toImage().convertToFormat(hecha.format()) == hecha, p.nombre);
+        }
+    }
+
     void unNombreDesconocidoNoDaImagen()
     {
         QVERIFY(Arte::Imagen(QStringLiteral("menu/no_existe")).isNull());

@@ -1,0 +1,13 @@
+#pragma once
+#include <QByteArrayView>
+
+// The block of pictures the build drew, as tools/arte lays it out: a 16-byte header ("ORTAVEL1"
+// and the number of pictures, 32-bit little-endian), then each catalogued picture in the
+// catalogue's order, premultiplied ARGB row by row, padded to 16 bytes.
+namespace Dibujadas {
+constexpr char Marca[] = "ORTAVEL1";
+constexpr int Cabecera = 16;
+constexpr int Relleno = 16;
+
+QByteArrayView Bloque();
+}

@@ -1,0 +1,207 @@
+#pragma once
+// The program on a real X desktop: its own Xvfb with openbox, the program started from a folder
+// of its own, and the X tools that drive it (xdotool) and read the window manager (xprop).
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <xcb/xcb.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <functional>
+
+// The windows as the X server names them, and places in their client areas, in pixels.
+namespace {
+const QString TituloMenu = QStringLiteral("Obras de Ortavel");
+const QString TituloNavegador = QStringLiteral("   Ortavel «RIMAS»");
+const QString TituloLeyendas = QStringLiteral("Obras de Ortavel - «LEYENDAS»");
+const QPoint BotonRimas(160, 135);       // the menu's poem button
+const QPoint BotonLeyendas(223, 135);    // the menu's legend button
+const QPoint CasillaNumero(70, 153);     // the navigator's number box
+const QPoint Anhadir(80, 93);            // the navigator's add image
+const QPoint CopiarRima(21, 153);        // the navigator's copy image
+const QPoint CapituloSiguiente(38, 336); // the legend window's next-chapter arrow
+const QPoint CopiarCapitulo(37, 417);    // the legend window's chapter copy
+}
+
+class Escritorio {
+public:
+    QProcess xvfb_, openbox_, programa_;
+    QString display_;
+    QTemporaryDir carpeta_;
+    xcb_connection_t *x_ = nullptr;
+
+    // The first of the tools that is missing, as the skip message names it; empty when none is.
+    static QString herramientaQueFalta(const QStringList &herramientas, const QString &paquetes)
+    {
+        for (const QString &h : herramientas)
+            if (QStandardPaths::findExecutable(h).isEmpty())
+                return QStringLiteral("%1 is missing: the checks on a real desktop need it (Debian: %2)").arg(h, paquetes);
+        return QString();
+    }
+
+    // The X server and the window manager, then the program; check QTest::currentTestFailed().
+    void arrancar(const QString &programa)
+    {
+        xvfb_.start("Xvfb", {"-displayfd", "1", "-screen", "0", "1280x1024x24", "-nolisten", "tcp"});
+        QVERIFY(xvfb_.waitForStarted());
+        QVERIFY(esperar([&] { return xvfb_.canReadLine() || xvfb_.waitForReadyRead(100); }, 20000));
+        display_ = QLatin1Char(':') + QString::fromLatin1(xvfb_.readLine()).trimmed();
+        x_ = xcb_connect(display_.toLatin1().constData(), nullptr);
+        QVERIFY(x_ && !xcb_connection_has_error(x_));
+        openbox_.setProcessEnvironment(entorno());
+        openbox_.start("openbox", {});
+        QVERIFY(openbox_.waitForStarted());
+        QVERIFY(esperar([&] { return correr("xprop", {"-root", "_NET_SUPPORTING_WM_CHECK"}).contains("window id"); }, 20000));
+
+        // The program in a folder of its own, where it keeps its favourites.
+        QVERIFY(QFile::copy(programa, carpeta_.filePath("ortavel")));
+        programa_.setProcessEnvironment(entorno());
+        programa_.start(carpeta_.filePath("ortavel"), {});
+        QVERIFY(programa_.waitForStarted());
+    }
+
+    void terminar()
+    {
+        for (QProcess *p : {&programa_, &openbox_, &xvfb_})
+            if (p->state() != QProcess::NotRunning) {
+                p->terminate();
+                if (!p->waitForFinished(5000)) {
+                    p->kill();
+                    p->waitForFinished();
+                }
+            }
+        if (x_)
+            xcb_disconnect(x_);
+        x_ = nullptr;
+    }
+
+    QByteArray archivo(const QString &nombre) const
+    {
+        QFile f(carpeta_.filePath(nombre));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+
+    QProcessEnvironment entorno() const
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("DISPLAY"), display_);
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        return env;
+    }
+    QString correr(const QString &programa, const QStringList &args) { return QString::fromUtf8(bytesDe(programa, args)); }
+    // What a tool prints, byte for byte.
+    QByteArray bytesDe(const QString &programa, const QStringList &args)
+    {
+        QProcess p;
+        p.setProcessEnvironment(entorno());
+        p.start(programa, args);
+        if (!p.waitForFinished(15000)) {
+            p.kill();
+            p.waitForFinished();
+        }
+        return p.readAllStandardOutput();
+    }
+    void xdotool(const QStringList &args) { correr(QStringLiteral("xdotool"), args); }
+    void clic(quint32 ventana, QPoint p)
+    {
+        xdotool({"mousemove", "--sync", "--window", QString::number(ventana), QString::number(p.x()),
+                 QString::number(p.y()), "click", "1"});
+    }
+    static bool esperar(const std::function<bool()> &cond, int ms = 10000)
+    {
+        QDeadlineTimer fin(ms);
+        while (!cond()) {
+            if (fin.hasExpired())
+                return false;
+            QTest::qWait(50);
+        }
+        return true;
+    }
+    static QList<quint32> ids(const QString &texto)
+    {
+        QList<quint32> l;
+        static const QRegularExpression hex(QStringLiteral("0x[0-9a-fA-F]+"));
+        for (const QRegularExpressionMatch &m : hex.globalMatch(texto))
+            l << m.captured().toUInt(nullptr, 16);
+        return l;
+    }
+    // The managed windows from the bottom of the stack to the top.
+    QList<quint32> pila() { return ids(correr("xprop", {"-root", "_NET_CLIENT_LIST_STACKING"})); }
+    quint32 activa()
+    {
+        const QList<quint32> l = ids(correr("xprop", {"-root", "_NET_ACTIVE_WINDOW"}));
+        return l.isEmpty() ? 0 : l.first();
+    }
+    QString propiedad(quint32 w, const char *nombre)
+    {
+        return correr("xprop", {"-id", QString::number(w), QString::fromLatin1(nombre)});
+    }
+    bool aLaVista(quint32 w)
+    {
+        return correr("xwininfo", {"-id", QString::number(w)}).contains("IsViewable") &&
+               !propiedad(w, "_NET_WM_STATE").contains("_NET_WM_STATE_HIDDEN");
+    }
+    quint32 buscar(const QString &titulo)
+    {
+        const QString patron = QLatin1Char('^') + QRegularExpression::escape(titulo) + QLatin1Char('$');
+        quint32 w = 0;
+        esperar([&] {
+            const QStringList l = correr("xdotool", {"search", "--onlyvisible", "--name", patron}).split('\n', Qt::SkipEmptyParts);
+            w = l.isEmpty() ? 0 : l.first().toUInt();
+            return w != 0;
+        });
+        return w;
+    }
+    bool encima(quint32 arriba, quint32 abajo)
+    {
+        const QList<quint32> p = pila();
+        return p.contains(arriba) && p.contains(abajo) && p.indexOf(arriba) > p.indexOf(abajo);
+    }
+    bool enCima(quint32 w)
+    {
+        const QList<quint32> p = pila();
+        return !p.isEmpty() && p.last() == w;
+    }
+    // What the window shows, pixel for pixel.
+    QByteArray imagen(quint32 w)
+    {
+        xcb_get_geometry_reply_t *g = xcb_get_geometry_reply(x_, xcb_get_geometry(x_, w), nullptr);
+        if (!g)
+            return {};
+        xcb_get_image_reply_t *i = xcb_get_image_reply(
+            x_, xcb_get_image(x_, XCB_IMAGE_FORMAT_Z_PIXMAP, w, 0, 0, g->width, g->height, ~0u), nullptr);
+        std::free(g);
+        if (!i)
+            return {};
+        QByteArray b(reinterpret_cast<const char *>(xcb_get_image_data(i)), xcb_get_image_data_length(i));
+        std::free(i);
+        return b;
+    }
+    xcb_atom_t atomo(const char *nombre)
+    {
+        xcb_intern_atom_reply_t *r =
+            xcb_intern_atom_reply(x_, xcb_intern_atom(x_, 0, uint16_t(std::strlen(nombre)), nombre), nullptr);
+        const xcb_atom_t a = r ? r->atom : xcb_atom_t(XCB_ATOM_NONE);
+        std::free(r);
+        return a;
+    }
+    // What a task bar or a window list does to close a window: it asks the window manager.
+    void cerrarDesdeElGestor(quint32 w)
+    {
+        xcb_client_message_event_t ev;
+        std::memset(&ev, 0, sizeof ev);
+        ev.response_type = XCB_CLIENT_MESSAGE;
+        ev.format = 32;
+        ev.window = w;
+        ev.type = atomo("_NET_CLOSE_WINDOW");
+        ev.data.data32[1] = 2;  // from a pager
+        const xcb_window_t raiz = xcb_setup_roots_iterator(xcb_get_setup(x_)).data->root;
+        xcb_send_event(x_, 0, raiz, XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
+                       reinterpret_cast<const char *>(&ev));
+        xcb_flush(x_);
+    }
+};

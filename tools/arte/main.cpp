@@ -1,0 +1,44 @@
+// Draws every catalogued picture from its SVG source, as the program would draw it, and keeps
+// the pixels in one block for the build to embed (the layout is in assets/Dibujadas.h).
+#include "assets/Arte.h"
+#include "platform/Fuentes.h"
+
+#include "assets/Dibujadas.h"
+
+#include <QGuiApplication>
+#include <QImage>
+#include <QSaveFile>
+#include <QtEndian>
+
+#include <cstdio>
+
+int main(int argc, char *argv[])
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: arte_dibujar FILE\n");
+        return 2;
+    }
+    Fuentes::Sustituir();
+    QByteArray bloque(Dibujadas::Marca, 8);
+    bloque.append(8, '\0');
+    qToLittleEndian<quint32>(quint32(Arte::Catalogo().size()), bloque.data() + 8);
+    for (const Arte::Pieza &p : Arte::Catalogo()) {
+        const QImage img = Arte::DibujarSvg(QString::fromLatin1(p.nombre));
+        if (img.isNull() || img.format() != QImage::Format_ARGB32_Premultiplied ||
+            img.bytesPerLine() != img.width() * 4) {
+            std::fprintf(stderr, "arte_dibujar: cannot draw %s\n", p.nombre);
+            return 1;
+        }
+        bloque.append(reinterpret_cast<const char *>(img.constBits()), img.sizeInBytes());
+        bloque.append((Dibujadas::Relleno - bloque.size() % Dibujadas::Relleno) % Dibujadas::Relleno, '\0');
+    }
+    // Written whole or not at all, so that a failed run leaves no half block for the build.
+    QSaveFile f(QString::fromLocal8Bit(argv[1]));
+    if (!f.open(QIODevice::WriteOnly) || f.write(bloque) != bloque.size() || !f.commit()) {
+        std::fprintf(stderr, "arte_dibujar: cannot write %s\n", argv[1]);
+        return 1;
+    }
+    return 0;
+}
