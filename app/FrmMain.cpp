@@ -123,6 +123,12 @@ FrmMain::~FrmMain()
     delete buscar_;
     delete rimas_;
     delete nr_;
+    delete leyendas_;
+    delete celda_;
+    delete docs_;
+    delete autor_;
+    // The album brings the menu back as it goes: it goes while the menu is still whole.
+    delete nf_;
 }
 
 FrmNR *FrmMain::Navegador() const { return nr_; }

@@ -70,8 +70,21 @@ if [ "$(id -u)" -eq 0 ]; then
 else
     chmod -R a-w "$prefijo"
 fi
+# A sanitizer build's options reach the installed program too, with a copy of the suppressions
+# that the program's user can read.
+san=()
+if [ -n "$casa" ] && [ -n "${LSAN_OPTIONS:-}" ]; then
+    lsan=$LSAN_OPTIONS
+    sup=$(sed -n 's/.*suppressions=\([^:]*\).*/\1/p' <<<"$LSAN_OPTIONS")
+    if [ -n "$sup" ] && [ -r "$sup" ]; then
+        cp "$sup" "$casa/lsan.supp" && chmod 644 "$casa/lsan.supp" && lsan=${LSAN_OPTIONS/"$sup"/"$casa/lsan.supp"}
+    fi
+    san+=("LSAN_OPTIONS=$lsan")
+fi
+[ -n "${ASAN_OPTIONS:-}" ] && san+=("ASAN_OPTIONS=$ASAN_OPTIONS")
+[ -n "${UBSAN_OPTIONS:-}" ] && san+=("UBSAN_OPTIONS=$UBSAN_OPTIONS")
 if [ -n "$casa" ]; then
-    env -i PATH="$PATH" HOME="$casa" XDG_DATA_HOME="$casa/datos" XDG_CONFIG_HOME="$casa/config" \
+    env -i "${san[@]}" PATH="$PATH" HOME="$casa" XDG_DATA_HOME="$casa/datos" XDG_CONFIG_HOME="$casa/config" \
         XDG_CACHE_HOME="$casa/cache" XDG_RUNTIME_DIR="$casa/run" QT_QPA_PLATFORM=offscreen "${como[@]}" "$prefijo/bin/ortavel" &
     programa=$!
     lista="$casa/datos/ortavel/LstFav2.dat"
@@ -112,7 +125,7 @@ if [ -n "$casa" ]; then
                 sleep 0.1
             done
         }
-        env -i PATH="$PATH" HOME="$casa" XDG_DATA_HOME="$casa/datos" XDG_CONFIG_HOME="$casa/config" \
+        env -i "${san[@]}" PATH="$PATH" HOME="$casa" XDG_DATA_HOME="$casa/datos" XDG_CONFIG_HOME="$casa/config" \
             XDG_CACHE_HOME="$casa/cache" XDG_RUNTIME_DIR="$casa/run" DISPLAY="$pantalla" QT_QPA_PLATFORM=xcb "${como[@]}" "$prefijo/bin/ortavel" &
         programa=$!
         menu="$(ventana '^Obras de Ortavel$')"
