@@ -242,7 +242,10 @@ QPixmap Imagen(const QString &nombre, const QSize &tam)
         img = DibujarSvg(nombre, escala, tam);
     if (img.isNull())
         return {};
-    QPixmap pix = QPixmap::fromImage(std::move(img));
+    // Taken as it is, without a look through every pixel for an opaque picture: a picture drawn
+    // at build time stays unread in the program's file until it is shown (a window sets many it
+    // shows one at a time), and blending an opaque picture gives the same pixels.
+    QPixmap pix = QPixmap::fromImage(std::move(img), Qt::NoOpaqueDetection);
     pix.setDevicePixelRatio(escala);
     hechas.insert(clave, pix);
     return pix;
