@@ -159,6 +159,15 @@ const std::vector<Pieza> &Catalogo()
     return piezas;
 }
 
+const std::vector<Pieza> &Estiradas()
+{
+    static const std::vector<Pieza> piezas = {
+        // The legends' search button
+        {"rimas/buscar", 23, 21},
+    };
+    return piezas;
+}
+
 QSize Tamano(const QString &nombre)
 {
     for (const Pieza &p : Catalogo())
@@ -191,33 +200,44 @@ QImage DibujarSvg(const QString &nombre, qreal escala, QSize tam)
 
 QImage Dibujada(const QString &nombre)
 {
+    return Dibujada(nombre, Tamano(nombre));
+}
+
+QImage Dibujada(const QString &nombre, const QSize &tam)
+{
 #ifdef ORTAVEL_CON_DIBUJADAS
     // Where each picture lies in the block, found once; nothing if the block is not the one
     // this catalogue describes.
-    static const QHash<QString, qsizetype> lugares = [] {
+    const auto clave = [](const QString &n, int ancho, int alto) {
+        return QStringLiteral("%1:%2x%3").arg(n).arg(ancho).arg(alto);
+    };
+    static const QHash<QString, qsizetype> lugares = [&clave] {
         QHash<QString, qsizetype> l;
         const QByteArrayView b = Dibujadas::Bloque();
         if (b.size() < Dibujadas::Cabecera || !b.startsWith(QByteArrayView(Dibujadas::Marca)) ||
             qFromLittleEndian<quint32>(b.data() + 8) != Catalogo().size())
             return l;
         qsizetype desde = Dibujadas::Cabecera;
-        for (const Pieza &p : Catalogo()) {
-            l.insert(QString::fromLatin1(p.nombre), desde);
-            const qsizetype n = qsizetype(p.ancho) * p.alto * 4;
-            desde += (n + Dibujadas::Relleno - 1) / Dibujadas::Relleno * Dibujadas::Relleno;
-        }
+        for (const std::vector<Pieza> *lista : {&Catalogo(), &Estiradas()})
+            for (const Pieza &p : *lista) {
+                l.insert(clave(QString::fromLatin1(p.nombre), p.ancho, p.alto), desde);
+                const qsizetype n = qsizetype(p.ancho) * p.alto * 4;
+                desde += (n + Dibujadas::Relleno - 1) / Dibujadas::Relleno * Dibujadas::Relleno;
+            }
         return desde == b.size() ? l : QHash<QString, qsizetype>();
     }();
-    const auto it = lugares.constFind(nombre);
+    if (!tam.isValid())
+        return {};
+    const auto it = lugares.constFind(clave(nombre, tam.width(), tam.height()));
     if (it == lugares.constEnd())
         return {};
     // The block lives as long as the program and is aligned: the picture is its bytes, read in
     // place, not a copy.
-    const QSize tam = Tamano(nombre);
     const auto *datos = reinterpret_cast<const uchar *>(Dibujadas::Bloque().data() + *it);
     return QImage(datos, tam.width(), tam.height(), tam.width() * 4, QImage::Format_ARGB32_Premultiplied);
 #else
     Q_UNUSED(nombre);
+    Q_UNUSED(tam);
     return {};
 #endif
 }
@@ -235,14 +255,18 @@ QPixmap Imagen(const QString &nombre, const QSize &tam)
     if (auto it = hechas.constFind(clave); it != hechas.constEnd())
         return *it;
 
-    // At its own size and the usual pixel ratio the picture was drawn at build time; at any
-    // other size or ratio it is drawn now, from its source.
-    QImage img = escala == 1.0 && tam == Tamano(nombre) ? Dibujada(nombre) : QImage();
+    // At its own size (or a stretched size the build knows) and the usual pixel ratio the
+    // picture was drawn at build time; at any other size or ratio it is drawn now, from its
+    // source.
+    QImage img = escala == 1.0 ? Dibujada(nombre, tam) : QImage();
     if (img.isNull())
         img = DibujarSvg(nombre, escala, tam);
     if (img.isNull())
         return {};
-    QPixmap pix = QPixmap::fromImage(std::move(img));
+    // Taken as it is, without a look through every pixel for an opaque picture: a picture drawn
+    // at build time stays unread in the program's file until it is shown (a window sets many it
+    // shows one at a time), and blending an opaque picture gives the same pixels.
+    QPixmap pix = QPixmap::fromImage(std::move(img), Qt::NoOpaqueDetection);
     pix.setDevicePixelRatio(escala);
     hechas.insert(clave, pix);
     return pix;

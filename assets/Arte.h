@@ -18,6 +18,10 @@ struct Pieza {
 // The catalogue: every picture the windows use, with its size in pixels.
 const std::vector<Pieza> &Catalogo();
 
+// Pictures also shown stretched to another size (in pixels), which the build draws at that size
+// too, so that no window draws from an SVG source at the usual pixel ratio.
+const std::vector<Pieza> &Estiradas();
+
 // The catalogued size of a picture; an invalid size for a name that is not catalogued.
 QSize Tamano(const QString &nombre);
 
@@ -36,4 +40,6 @@ QImage DibujarSvg(const QString &nombre, qreal escala = 1.0, QSize tamano = QSiz
 // The picture as the build drew it at its catalogued size (the same renderer, the same fonts);
 // a null image where the build drew none.
 QImage Dibujada(const QString &nombre);
+// ... and at a size of Estiradas().
+QImage Dibujada(const QString &nombre, const QSize &tamano);
 }

@@ -3,7 +3,8 @@
 
 // The block of pictures the build drew, as tools/arte lays it out: a 16-byte header ("ORTAVEL1"
 // and the number of pictures, 32-bit little-endian), then each catalogued picture in the
-// catalogue's order, premultiplied ARGB row by row, padded to 16 bytes.
+// catalogue's order, premultiplied ARGB row by row, padded to 16 bytes; then, the same way, each
+// picture of Arte::Estiradas() at its stretched size.
 namespace Dibujadas {
 constexpr char Marca[] = "ORTAVEL1";
 constexpr int Cabecera = 16;

@@ -51,8 +51,6 @@ CajaRima::CajaRima(QWidget *padre, int rima, const QString &texto)
     // The selection stays highlighted while the focus is in the navigator.
     setPalette(ConSeleccionVisible(pal));
 
-    setPlainText(texto_);
-
     // Whole lines only: the box ends below its last whole line, so no sliver of the next page's
     // first line shows under the page's bottom line.
     const int linea = QFontMetrics(Fuente()).lineSpacing();
@@ -91,6 +89,22 @@ bool CajaRima::viewportEvent(QEvent *e)
     return r;
 }
 
+void CajaRima::Llenar() const
+{
+    if (lleno_)
+        return;
+    lleno_ = true;
+    auto *caja = const_cast<CajaRima *>(this);
+    caja->setPlainText(texto_);
+    caja->Sujetar();
+}
+
+void CajaRima::showEvent(QShowEvent *e)
+{
+    Llenar();
+    QPlainTextEdit::showEvent(e);
+}
+
 void CajaRima::Sujetar()
 {
     if (desplazando_)
@@ -108,6 +122,7 @@ void CajaRima::ColocarCursor(int offset)
 
 void CajaRima::Seleccionar(int offset, int largo)
 {
+    Llenar();
     QTextCursor c(document());
     c.setPosition(mapa_.aDocumento(offset));
     c.setPosition(mapa_.aDocumento(offset + largo), QTextCursor::KeepAnchor);
@@ -120,16 +135,19 @@ void CajaRima::Seleccionar(int offset, int largo)
 
 int CajaRima::InicioSeleccion() const
 {
+    Llenar();
     return mapa_.aTexto(textCursor().selectionStart());
 }
 
 int CajaRima::LargoSeleccion() const
 {
+    Llenar();
     return mapa_.aTexto(textCursor().selectionEnd()) - InicioSeleccion();
 }
 
 int CajaRima::TotalLineas() const
 {
+    Llenar();
     const QTextBlock ultimo = document()->lastBlock();
     return ultimo.firstLineNumber() + qMax(1, ultimo.layout()->lineCount());
 }
@@ -143,11 +161,13 @@ int CajaRima::LineasVisibles() const
 
 int CajaRima::PrimeraLineaVisible() const
 {
+    Llenar();
     return verticalScrollBar()->value();
 }
 
 int CajaRima::LineaDe(int offset) const
 {
+    Llenar();
     const int pos = mapa_.aDocumento(offset);
     const QTextBlock b = document()->findBlock(pos);
     const QTextLine l = b.layout()->lineForTextPosition(pos - b.position());

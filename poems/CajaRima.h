@@ -36,10 +36,14 @@ public:
 protected:
     bool event(QEvent *e) override;
     bool viewportEvent(QEvent *e) override;
+    void showEvent(QShowEvent *e) override;
     void wheelEvent(QWheelEvent *e) override;
 
 private:
     void Sujetar();
+    // The text goes into the box's document when the box is first shown or asked about its
+    // lines: of the 95 boxes a reader sees a few, and a filled document costs memory.
+    void Llenar() const;
 
     int rima_;
     QString texto_;
@@ -47,4 +51,5 @@ private:
     // The view the box's own placing left; nothing else moves it.
     int vista_ = 0;
     bool desplazando_ = false;
+    mutable bool lleno_ = false;
 };

@@ -69,9 +69,6 @@ FrmRimas::FrmRimas(ModVar &mv) : mv_(mv)
     lblNumRima_->setAttribute(Qt::WA_TransparentForMouseEvents);
     ColocarEtiqueta(Rimas::Titulo(0));
 
-    for (int k = 0; k < Rimas::NumRimas; ++k)
-        txtRima_[std::size_t(k)] = new CajaRima(this, k);
-
     // Read aloud from the top: the caption first, then verse by verse.
     lector_ = new LectorVoz(this, {[this] { return Lectura::Versos(TxtRima(mv_.RimaActual)->Texto()); },
                                    nullptr,
@@ -84,10 +81,20 @@ FrmRimas::FrmRimas(ModVar &mv) : mv_(mv)
                                        for (int i = 0; i < Rimas::Paginas(k) && TxtRima(k)->PrimeraLineaVisible() > 0; ++i)
                                            ImgPagAnt_Click();
                                    }});
-    for (CajaRima *caja : txtRima_)
-        lector_->AnadirAlMenu(caja);
-
     Form_Load();
+}
+
+CajaRima *FrmRimas::TxtRima(int k) const
+{
+    CajaRima *&caja = txtRima_.at(std::size_t(k));
+    if (!caja) {
+        auto *yo = const_cast<FrmRimas *>(this);
+        caja = new CajaRima(yo, k);
+        // Above the page, as every box is.
+        caja->raise();
+        lector_->AnadirAlMenu(caja);
+    }
+    return caja;
 }
 
 void FrmRimas::Form_Load()
@@ -125,7 +132,7 @@ void FrmRimas::Form_Activate()
         bool seguir = true;
         // 2. Search request.
         if (mv_.BusquedaPedida) {
-            const int hallada = BusquedaRimas::Buscar(mv_, [this](int r) { return TxtRima(r)->Texto(); });
+            const int hallada = BusquedaRimas::Buscar(mv_, [](int r) { return Rimas::Texto(r); });
             if (hallada < 0)
                 seguir = false;
             else

@@ -35,7 +35,8 @@ public:
     // navigator, and so the pair.
     void CerrarConNavegador();
 
-    CajaRima *TxtRima(int k) const { return txtRima_[std::size_t(k)]; }
+    // Poem k's box, made when first asked for: a reader opens few of the 95.
+    CajaRima *TxtRima(int k) const;
     QLabel *LblNumRima() const { return lblNumRima_; }
     ImagenBoton *ImgPagAnt() const { return imgPagAnt_; }
     ImagenBoton *ImgPagSig() const { return imgPagSig_; }
@@ -68,7 +69,7 @@ private:
     ImagenBoton *imgPagAnt_ = nullptr;
     ImagenBoton *imgPagSig_ = nullptr;
     QLabel *lblNumRima_ = nullptr;
-    std::array<CajaRima *, 95> txtRima_{};
+    mutable std::array<CajaRima *, 95> txtRima_{};
     QPointer<FrmNR> navegador_;
     LectorVoz *lector_ = nullptr;
     bool centrada_ = false;

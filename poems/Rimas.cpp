@@ -80,8 +80,15 @@ QString Ruta(int k)
 
 QString Texto(int k)
 {
-    const QString t = ::Datos::Texto(Ruta(k));
-    return t.isNull() ? QString() : t;
+    // Found once: the texts are read in place, so this keeps no copy of them.
+    static const std::array<QString, NumRimas> textos = [] {
+        std::array<QString, NumRimas> t;
+        for (int i = Primera; i <= Ultima; ++i)
+            t[std::size_t(i)] = ::Datos::Texto(Ruta(i));
+        return t;
+    }();
+    datos(k);  // no such poem: out of range, as everywhere here
+    return textos[std::size_t(k)];
 }
 
 QString Titulo(int k)

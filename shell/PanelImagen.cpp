@@ -3,6 +3,7 @@
 #include "shell/Biseles.h"
 #include "shell/Twips.h"
 
+#include <QAccessible>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -29,8 +30,18 @@ void PanelImagen::paintEvent(QPaintEvent *)
 
 void PanelImagen::changeEvent(QEvent *e)
 {
-    if (e->type() == QEvent::EnabledChange)
+    if (e->type() == QEvent::EnabledChange) {
         setAttribute(Qt::WA_TransparentForMouseEvents, !isEnabled());
+        // The picture and its border look the same either way: a page whose arrows come and go
+        // is not drawn again for it. Screen readers are still told.
+#if QT_CONFIG(accessibility)
+        QAccessible::State s;
+        s.disabled = true;
+        QAccessibleStateChangeEvent cambio(this, s);
+        QAccessible::updateAccessibility(&cambio);
+#endif
+        return;
+    }
     QWidget::changeEvent(e);
 }
 

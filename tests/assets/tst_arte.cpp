@@ -33,6 +33,16 @@ private slots:
             QVERIFY2(hecha == Arte::DibujarSvg(nombre), p.nombre);
             QVERIFY2(Arte::Imagen(nombre).toImage().convertToFormat(hecha.format()) == hecha, p.nombre);
         }
+        // And so are those it drew stretched, each at the size a window asks for.
+        for (const Arte::Pieza &p : Arte::Estiradas()) {
+            const QString nombre = QString::fromLatin1(p.nombre);
+            const QSize tam(p.ancho, p.alto);
+            QVERIFY2(Arte::Tamano(nombre).isValid() && Arte::Tamano(nombre) != tam, p.nombre);
+            const QImage hecha = Arte::Dibujada(nombre, tam);
+            QVERIFY2(!hecha.isNull() && hecha.size() == tam, p.nombre);
+            QVERIFY2(hecha == Arte::DibujarSvg(nombre, 1.0, tam), p.nombre);
+            QVERIFY2(Arte::Imagen(nombre, tam).toImage().convertToFormat(hecha.format()) == hecha, p.nombre);
+        }
     }
 
     void unNombreDesconocidoNoDaImagen()

@@ -24,8 +24,10 @@ int main(int argc, char *argv[])
     QByteArray bloque(Dibujadas::Marca, 8);
     bloque.append(8, '\0');
     qToLittleEndian<quint32>(quint32(Arte::Catalogo().size()), bloque.data() + 8);
-    for (const Arte::Pieza &p : Arte::Catalogo()) {
-        const QImage img = Arte::DibujarSvg(QString::fromLatin1(p.nombre));
+    std::vector<Arte::Pieza> piezas = Arte::Catalogo();
+    piezas.insert(piezas.end(), Arte::Estiradas().begin(), Arte::Estiradas().end());
+    for (const Arte::Pieza &p : piezas) {
+        const QImage img = Arte::DibujarSvg(QString::fromLatin1(p.nombre), 1.0, QSize(p.ancho, p.alto));
         if (img.isNull() || img.format() != QImage::Format_ARGB32_Premultiplied ||
             img.bytesPerLine() != img.width() * 4) {
             std::fprintf(stderr, "arte_dibujar: cannot draw %s\n", p.nombre);
