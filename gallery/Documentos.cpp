@@ -32,6 +32,14 @@ QString NombrePagina(int i)
 QString Pagina(int i) { return Datos::Texto(RutaPagina(i)); }
 QString Creditos() { return Datos::Texto(RutaCreditos); }
 
+QString ParaLaCaja(QString texto)
+{
+    texto.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    if (texto.endsWith(QLatin1Char('\n')))
+        texto.chop(1);
+    return texto;
+}
+
 QStringList RevisarPagina(int i, const QString &texto)
 {
     QStringList faltas;

@@ -19,6 +19,10 @@ inline const QString RutaCreditos = QStringLiteral("gallery/creditos.txt");
 
 // The text of page i (0..4) and of the credits; empty when the build has none.
 QString Pagina(int i);
+
+// A text as its box shows it: each CR LF one line break, the one that ends the text dropped (a
+// box would show it as an empty last line).
+QString ParaLaCaja(QString texto);
 QString Creditos();
 
 // Every fault of a page or of the credits text, one line each, naming the file.

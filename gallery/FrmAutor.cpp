@@ -60,11 +60,7 @@ FrmAutor::FrmAutor()
     pal.setColor(QPalette::Text, Qt::black);
     txtInfo_->setPalette(pal);
     txtInfo_->viewport()->setCursor(Qt::ArrowCursor);
-    QString texto = Documentos::Creditos();
-    texto.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    if (texto.endsWith(QLatin1Char('\n')))
-        texto.chop(1);
-    txtInfo_->setPlainText(texto);
+    txtInfo_->setPlainText(Documentos::ParaLaCaja(Documentos::Creditos()));
     txtInfo_->setAccessibleName(QStringLiteral("Texto del autor"));
 
     Form_Load();

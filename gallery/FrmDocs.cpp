@@ -71,12 +71,7 @@ FrmDocs::FrmDocs()
         txt->viewport()->setCursor(Qt::ArrowCursor);
         // What is selected stays marked while the focus is elsewhere, as it always is here.
         txt->setPalette(ConSeleccionVisible(txt->palette()));
-        QString texto = Documentos::Pagina(i);
-        // The document keeps each CR LF as one line break.
-        texto.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-        if (texto.endsWith(QLatin1Char('\n')))
-            texto.chop(1);
-        txt->setPlainText(texto);
+        txt->setPlainText(Documentos::ParaLaCaja(Documentos::Pagina(i)));
         txt->setAccessibleName(QString::fromUtf8(TituloPagina[i]));
         txt->installEventFilter(this);
         txtDocs_[std::size_t(i)] = txt;
