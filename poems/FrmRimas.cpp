@@ -47,13 +47,25 @@ FrmRimas::FrmRimas(ModVar &mv) : mv_(mv)
     picFondo_->setEnabled(false);
 
     imgPagAnt_ = new ImagenBoton(picFondo_, QStringLiteral("rimas/flecha_arriba"), 60, 7080);
-    imgPagAnt_->hide();
     imgPagAnt_->setAccessibleName(QStringLiteral("Página anterior"));
     connect(imgPagAnt_, &ImagenBoton::Click, this, &FrmRimas::ImgPagAnt_Click);
     imgPagSig_ = new ImagenBoton(picFondo_, QStringLiteral("rimas/flecha_abajo"), 50, 7680);
-    imgPagSig_->hide();
     imgPagSig_->setAccessibleName(QStringLiteral("Página siguiente"));
     connect(imgPagSig_, &ImagenBoton::Click, this, &FrmRimas::ImgPagSig_Click);
+    // The two arrows stand in one holder that is always shown and has either the pair's size or
+    // none. Qt asks the X server where the pointer is each time a widget is shown over the
+    // window the pointer was last in, a round trip that a resize does not need.
+    flechas_ = new QWidget(picFondo_);
+    const QRect juntas = imgPagAnt_->geometry().united(imgPagSig_->geometry());
+    flechas_->setGeometry(juntas);
+    for (ImagenBoton *f : {imgPagAnt_, imgPagSig_}) {
+        const QPoint donde = f->pos() - juntas.topLeft();
+        f->setParent(flechas_);
+        f->move(donde);
+        f->show();
+    }
+    tamanoFlechas_ = juntas.size();
+    MostrarFlechas(false);
 
     lblNumRima_ = new QLabel(picFondo_);
     QFont f(QStringLiteral("Comic Sans MS"));
@@ -165,14 +177,10 @@ void FrmRimas::Form_Activate()
             // 7. Page arrows for long poems only; a short poem's page can be dragged.
             if (Rimas::EsLarga(k)) {
                 picFondo_->setEnabled(true);
-                imgPagAnt_->show();
-                imgPagSig_->show();
-            } else if (imgPagAnt_->isVisible()) {
+                MostrarFlechas(true);
+            } else if (FlechasALaVista()) {
                 picFondo_->setEnabled(false);
-                imgPagAnt_->hide();
-    imgPagAnt_->setAccessibleName(QStringLiteral("Página anterior"));
-                imgPagSig_->hide();
-    imgPagSig_->setAccessibleName(QStringLiteral("Página siguiente"));
+                MostrarFlechas(false);
             }
         }
     }
@@ -184,6 +192,16 @@ void FrmRimas::Form_Activate()
 void FrmRimas::Form_Deactivate()
 {
     mv_.RimaMostrada = mv_.RimaActual;
+}
+
+void FrmRimas::MostrarFlechas(bool si)
+{
+    flechas_->resize(si ? tamanoFlechas_ : QSize(0, 0));
+}
+
+bool FrmRimas::FlechasALaVista() const
+{
+    return !flechas_->size().isEmpty();
 }
 
 void FrmRimas::ImgPagSig_Click()

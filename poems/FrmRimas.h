@@ -41,6 +41,8 @@ public:
     ImagenBoton *ImgPagAnt() const { return imgPagAnt_; }
     ImagenBoton *ImgPagSig() const { return imgPagSig_; }
     PanelImagen *PicFondo() const { return picFondo_; }
+    // Whether the page arrows are on the page (their holder has room for them).
+    bool FlechasALaVista() const;
     // Reads the poem shown aloud, verse by verse, turning its pages as the voice reaches them.
     LectorVoz *Lector() const { return lector_; }
 
@@ -58,6 +60,7 @@ protected:
 
 private:
     void Form_Load();
+    void MostrarFlechas(bool si);
     void MostrarPagina();
     void VerPagina(int pagina);
     void MostrarAcierto(int inicio, int largo);
@@ -68,6 +71,8 @@ private:
     PanelImagen *picFondo_ = nullptr;
     ImagenBoton *imgPagAnt_ = nullptr;
     ImagenBoton *imgPagSig_ = nullptr;
+    QWidget *flechas_ = nullptr;  // holds the two arrows
+    QSize tamanoFlechas_;         // the holder's size while they are on the page
     QLabel *lblNumRima_ = nullptr;
     mutable std::array<CajaRima *, 95> txtRima_{};
     QPointer<FrmNR> navegador_;

@@ -14,6 +14,12 @@ QHash<const QObject *, std::function<void()>> &acciones()
     return a;
 }
 
+// A picture its holder leaves no room for is on no screen, though Qt counts it as shown.
+bool ALaVista(const QWidget *w)
+{
+    return w->isVisible() && !w->visibleRegion().isEmpty();
+}
+
 class BotonAccesible : public QAccessibleWidget {
 public:
     explicit BotonAccesible(QWidget *w) : QAccessibleWidget(w, QAccessible::Button) {}
@@ -28,6 +34,8 @@ public:
     QAccessible::State state() const override
     {
         QAccessible::State s = QAccessibleWidget::state();
+        if (!ALaVista(widget()))
+            s.invisible = true;
         if (role() == QAccessible::CheckBox) {
             s.checkable = true;
             s.checked = static_cast<const ImagenBoton *>(widget())->Marco() != 0;
@@ -45,7 +53,7 @@ public:
     void doAction(const QString &accion) override
     {
         const auto it = acciones().constFind(widget());
-        if (accion == pressAction() && widget()->isEnabled() && it != acciones().constEnd())
+        if (accion == pressAction() && widget()->isEnabled() && ALaVista(widget()) && it != acciones().constEnd())
             (*it)();
     }
     QStringList keyBindingsForAction(const QString &) const override { return {}; }

@@ -263,7 +263,7 @@ private slots:
         QCOMPARE(caja->PrimeraLineaVisible(), paginas[2].primeraLinea);
         QCOMPARE(caja->InicioSeleccion(), w.second);
         QCOMPARE(caja->LargoSeleccion(), int(w.first.size()));
-        QVERIFY(visor->ImgPagSig()->isVisible());
+        QVERIFY(!visor->ImgPagSig()->visibleRegion().isEmpty());
         // The arrows go on from there: the next page is page 4.
         visor->ImgPagSig_Click();
         QCOMPARE(caja->PrimeraLineaVisible(), paginas[3].primeraLinea);

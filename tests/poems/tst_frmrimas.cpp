@@ -4,8 +4,14 @@
 #include "shell/ImagenBoton.h"
 #include "shell/PanelImagen.h"
 
+#include <QAccessible>
 #include <QClipboard>
 #include <QLabel>
+
+namespace {
+// On the page, not merely shown: a widget its holder leaves no room for is on no screen.
+bool aLaVista(const QWidget *w) { return w->isVisible() && !w->visibleRegion().isEmpty(); }
+}
 
 class TstFrmRimas : public QObject {
     Q_OBJECT
@@ -44,7 +50,7 @@ private slots:
         v.mv.RimaActual = 5;
         v.visor()->Mostrar();
         CajaRima *caja = v.visor()->TxtRima(5);
-        QVERIFY(v.visor()->ImgPagSig()->isVisible());
+        QVERIFY(aLaVista(v.visor()->ImgPagSig()));
         QCOMPARE(caja->PrimeraLineaVisible(), 0);
         v.visor()->ImgPagSig_Click();
         const int abajo = caja->PrimeraLineaVisible();
@@ -94,12 +100,29 @@ private slots:
         v.mv.RimaActual = 5;
         v.visor()->Mostrar();
         QVERIFY(v.visor()->PicFondo()->isEnabled());
-        QVERIFY(v.visor()->ImgPagAnt()->isVisible());
+        ImagenBoton *flechas[] = {v.visor()->ImgPagAnt(), v.visor()->ImgPagSig()};
+        QList<QPoint> donde;
+        for (ImagenBoton *f : flechas) {
+            QVERIFY(aLaVista(f));
+            donde << f->mapTo(v.visor(), f->rect().center());
+            QCOMPARE(v.visor()->childAt(donde.last()), f);
+            QVERIFY(!(QAccessible::queryAccessibleInterface(f)->state().invisible));
+        }
         v.mv.RimaActual = 6;
         v.visor()->Mostrar();
         QVERIFY(!v.visor()->PicFondo()->isEnabled());
-        QVERIFY(!v.visor()->ImgPagAnt()->isVisible());
-        QVERIFY(!v.visor()->ImgPagSig()->isVisible());
+        // Gone from the page, from the pointer and from the screen reader.
+        for (ImagenBoton *f : flechas) {
+            QVERIFY(!aLaVista(f));
+            QVERIFY(v.visor()->childAt(donde.takeFirst()) == nullptr);
+            QVERIFY(QAccessible::queryAccessibleInterface(f)->state().invisible);
+        }
+        // And back with the next long poem.
+        v.mv.RimaActual = 94;
+        v.visor()->Mostrar();
+        QVERIFY(aLaVista(flechas[0]) && aLaVista(flechas[1]));
+        v.mv.RimaActual = 6;
+        v.visor()->Mostrar();
 
         // The bare page drags the window, also far from the origin of the screen.
         v.visor()->move(3000, 2500);
