@@ -198,6 +198,67 @@ QImage DibujarSvg(const QString &nombre, qreal escala, QSize tam)
     return img;
 }
 
+namespace {
+struct Lugar {
+    qsizetype desde = -1;  // where its pixels start in the block
+    bool opaca = false;
+};
+
+// Where the build put a picture of that size, and whether it is opaque; nothing where the build
+// drew none or the block is not the one this catalogue describes.
+Lugar LugarDe(const QString &nombre, const QSize &tam)
+{
+#ifdef ORTAVEL_CON_DIBUJADAS
+    const auto clave = [](const QString &n, int ancho, int alto) {
+        return QStringLiteral("%1:%2x%3").arg(n).arg(ancho).arg(alto);
+    };
+    static const QHash<QString, Lugar> lugares = [&clave] {
+        QHash<QString, Lugar> l;
+        const QByteArrayView b = Dibujadas::Bloque();
+        const qsizetype n = qsizetype(Catalogo().size() + Estiradas().size());
+        const qsizetype tabla = Dibujadas::Cabecera;
+        qsizetype desde = tabla + (n + Dibujadas::Relleno - 1) / Dibujadas::Relleno * Dibujadas::Relleno;
+        if (b.size() < desde || !b.startsWith(QByteArrayView(Dibujadas::Marca)) ||
+            qFromLittleEndian<quint32>(b.data() + 8) != Catalogo().size())
+            return l;
+        qsizetype i = 0;
+        for (const std::vector<Pieza> *lista : {&Catalogo(), &Estiradas()})
+            for (const Pieza &p : *lista) {
+                l.insert(clave(QString::fromLatin1(p.nombre), p.ancho, p.alto), {desde, b[tabla + i++] == 1});
+                const qsizetype bytes = qsizetype(p.ancho) * p.alto * 4;
+                desde += (bytes + Dibujadas::Relleno - 1) / Dibujadas::Relleno * Dibujadas::Relleno;
+            }
+        return desde == b.size() ? l : QHash<QString, Lugar>();
+    }();
+    if (tam.isValid())
+        if (const auto it = lugares.constFind(clave(nombre, tam.width(), tam.height())); it != lugares.constEnd())
+            return *it;
+#else
+    Q_UNUSED(nombre);
+    Q_UNUSED(tam);
+#endif
+    return {};
+}
+
+// The block lives as long as the program and is aligned: the picture is its bytes, read in
+// place, not a copy. An opaque one is taken as having no alpha at all (its bytes are the same).
+QImage EnElBloque(const Lugar &l, const QSize &tam, bool sinAlfa)
+{
+#ifdef ORTAVEL_CON_DIBUJADAS
+    if (l.desde < 0)
+        return {};
+    const auto *datos = reinterpret_cast<const uchar *>(Dibujadas::Bloque().data() + l.desde);
+    return QImage(datos, tam.width(), tam.height(), tam.width() * 4,
+                  sinAlfa && l.opaca ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
+#else
+    Q_UNUSED(l);
+    Q_UNUSED(tam);
+    Q_UNUSED(sinAlfa);
+    return {};
+#endif
+}
+}
+
 QImage Dibujada(const QString &nombre)
 {
     return Dibujada(nombre, Tamano(nombre));
@@ -205,41 +266,12 @@ QImage Dibujada(const QString &nombre)
 
 QImage Dibujada(const QString &nombre, const QSize &tam)
 {
-#ifdef ORTAVEL_CON_DIBUJADAS
-    // Where each picture lies in the block, found once; nothing if the block is not the one
-    // this catalogue describes.
-    const auto clave = [](const QString &n, int ancho, int alto) {
-        return QStringLiteral("%1:%2x%3").arg(n).arg(ancho).arg(alto);
-    };
-    static const QHash<QString, qsizetype> lugares = [&clave] {
-        QHash<QString, qsizetype> l;
-        const QByteArrayView b = Dibujadas::Bloque();
-        if (b.size() < Dibujadas::Cabecera || !b.startsWith(QByteArrayView(Dibujadas::Marca)) ||
-            qFromLittleEndian<quint32>(b.data() + 8) != Catalogo().size())
-            return l;
-        qsizetype desde = Dibujadas::Cabecera;
-        for (const std::vector<Pieza> *lista : {&Catalogo(), &Estiradas()})
-            for (const Pieza &p : *lista) {
-                l.insert(clave(QString::fromLatin1(p.nombre), p.ancho, p.alto), desde);
-                const qsizetype n = qsizetype(p.ancho) * p.alto * 4;
-                desde += (n + Dibujadas::Relleno - 1) / Dibujadas::Relleno * Dibujadas::Relleno;
-            }
-        return desde == b.size() ? l : QHash<QString, qsizetype>();
-    }();
-    if (!tam.isValid())
-        return {};
-    const auto it = lugares.constFind(clave(nombre, tam.width(), tam.height()));
-    if (it == lugares.constEnd())
-        return {};
-    // The block lives as long as the program and is aligned: the picture is its bytes, read in
-    // place, not a copy.
-    const auto *datos = reinterpret_cast<const uchar *>(Dibujadas::Bloque().data() + *it);
-    return QImage(datos, tam.width(), tam.height(), tam.width() * 4, QImage::Format_ARGB32_Premultiplied);
-#else
-    Q_UNUSED(nombre);
-    Q_UNUSED(tam);
-    return {};
-#endif
+    return EnElBloque(LugarDe(nombre, tam), tam, false);
+}
+
+bool Opaca(const QString &nombre)
+{
+    return LugarDe(nombre, Tamano(nombre)).opaca;
 }
 
 QPixmap Imagen(const QString &nombre)
@@ -258,14 +290,14 @@ QPixmap Imagen(const QString &nombre, const QSize &tam)
     // At its own size (or a stretched size the build knows) and the usual pixel ratio the
     // picture was drawn at build time; at any other size or ratio it is drawn now, from its
     // source.
-    QImage img = escala == 1.0 ? Dibujada(nombre, tam) : QImage();
+    QImage img = escala == 1.0 ? EnElBloque(LugarDe(nombre, tam), tam, true) : QImage();
     if (img.isNull())
         img = DibujarSvg(nombre, escala, tam);
     if (img.isNull())
         return {};
     // Taken as it is, without a look through every pixel for an opaque picture: a picture drawn
     // at build time stays unread in the program's file until it is shown (a window sets many it
-    // shows one at a time), and blending an opaque picture gives the same pixels.
+    // shows one at a time); the build said which are opaque.
     QPixmap pix = QPixmap::fromImage(std::move(img), Qt::NoOpaqueDetection);
     pix.setDevicePixelRatio(escala);
     hechas.insert(clave, pix);

@@ -37,6 +37,10 @@ QPixmap Imagen(const QString &nombre, const QSize &tamano);
 // when none is given).
 QImage DibujarSvg(const QString &nombre, qreal escala = 1.0, QSize tamano = QSize());
 
+// Whether every pixel of the picture, as the build drew it at its catalogued size, is opaque;
+// false where the build drew none.
+bool Opaca(const QString &nombre);
+
 // The picture as the build drew it at its catalogued size (the same renderer, the same fonts);
 // a null image where the build drew none.
 QImage Dibujada(const QString &nombre);

@@ -17,6 +17,8 @@ PanelImagen::PanelImagen(QWidget *padre, const QString &imagen, int izquierdaTw,
     move(Twips::punto(izquierdaTw, arribaTw));
     setContentsMargins(Borde, Borde, Borde, Borde);
     setFixedSize(Arte::Tamano(imagen) + QSize(2 * Borde, 2 * Borde));
+    // The picture and its border cover the panel: what lies beneath an opaque one is not drawn.
+    setAttribute(Qt::WA_OpaquePaintEvent, Arte::Opaca(imagen));
 }
 
 void PanelImagen::paintEvent(QPaintEvent *)

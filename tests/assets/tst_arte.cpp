@@ -45,6 +45,23 @@ private slots:
         }
     }
 
+    void laConstruccionDiceCualesSonOpacas()
+    {
+        // What lies beneath an opaque picture is not drawn: the mark must be the truth.
+        for (const Arte::Pieza &p : Arte::Catalogo()) {
+            const QString nombre = QString::fromLatin1(p.nombre);
+            const QImage svg = Arte::DibujarSvg(nombre);
+            bool todoOpaco = true;
+            for (int y = 0; y < svg.height() && todoOpaco; ++y)
+                for (int x = 0; x < svg.width() && todoOpaco; ++x)
+                    todoOpaco = qAlpha(svg.pixel(x, y)) == 255;
+            QVERIFY2(Arte::Opaca(nombre) == todoOpaco, p.nombre);
+            QVERIFY2(Arte::Imagen(nombre).hasAlphaChannel() == !todoOpaco, p.nombre);
+        }
+        QVERIFY(Arte::Opaca(QStringLiteral("rimas/pagina")));
+        QVERIFY(!Arte::Opaca(QStringLiteral("menu/no_existe")));
+    }
+
     void unNombreDesconocidoNoDaImagen()
     {
         QVERIFY(Arte::Imagen(QStringLiteral("menu/no_existe")).isNull());

@@ -26,13 +26,22 @@ int main(int argc, char *argv[])
     qToLittleEndian<quint32>(quint32(Arte::Catalogo().size()), bloque.data() + 8);
     std::vector<Arte::Pieza> piezas = Arte::Catalogo();
     piezas.insert(piezas.end(), Arte::Estiradas().begin(), Arte::Estiradas().end());
-    for (const Arte::Pieza &p : piezas) {
+    const qsizetype tabla = bloque.size();
+    bloque.append((qsizetype(piezas.size()) + Dibujadas::Relleno - 1) / Dibujadas::Relleno * Dibujadas::Relleno, '\0');
+    for (std::size_t i = 0; i < piezas.size(); ++i) {
+        const Arte::Pieza &p = piezas[i];
         const QImage img = Arte::DibujarSvg(QString::fromLatin1(p.nombre), 1.0, QSize(p.ancho, p.alto));
         if (img.isNull() || img.format() != QImage::Format_ARGB32_Premultiplied ||
             img.bytesPerLine() != img.width() * 4) {
             std::fprintf(stderr, "arte_dibujar: cannot draw %s\n", p.nombre);
             return 1;
         }
+        // An opaque picture can be shown without blending, and what lies beneath it left undrawn.
+        bool opaca = true;
+        const auto *px = reinterpret_cast<const QRgb *>(img.constBits());
+        for (qsizetype k = 0, n = qsizetype(img.width()) * img.height(); k < n && opaca; ++k)
+            opaca = qAlpha(px[k]) == 255;
+        bloque[tabla + qsizetype(i)] = opaca ? 1 : 0;
         bloque.append(reinterpret_cast<const char *>(img.constBits()), img.sizeInBytes());
         bloque.append((Dibujadas::Relleno - bloque.size() % Dibujadas::Relleno) % Dibujadas::Relleno, '\0');
     }
