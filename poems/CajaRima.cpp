@@ -61,6 +61,9 @@ CajaRima::CajaRima(QWidget *padre, int rima, const QString &texto)
         QPalette fondo = palette();
         fondo.setColor(QPalette::Window, Fondo);
         setPalette(fondo);
+    } else {
+        // The text's own area covers the box: the page beneath is not drawn.
+        setAttribute(Qt::WA_OpaquePaintEvent);
     }
 
     hide();
@@ -96,6 +99,11 @@ void CajaRima::Llenar() const
     lleno_ = true;
     auto *caja = const_cast<CajaRima *>(this);
     caja->setPlainText(texto_);
+    // The lines keep their shaped glyphs once laid out, instead of shaping them again each time
+    // the box is drawn; laid out again to take it.
+    for (QTextBlock b = document()->begin(); b.isValid(); b = b.next())
+        b.layout()->setCacheEnabled(true);
+    document()->markContentsDirty(0, document()->characterCount());
     caja->Sujetar();
 }
 
