@@ -343,23 +343,31 @@ void DosVentanas(benchmark::State &st)
     }
 }
 
-// A move to poem k as typing its number does it, from poem `desde`.
-void MoverARima(benchmark::State &st, int k, int desde = 50)
+// Moves to poem k as typing its number does it, from poem `desde`: to each of the poems in
+// turn, within each repetition, so that the figures compared with each other are taken over the
+// same moments of the machine.
+void MoverARimas(benchmark::State &st, std::initializer_list<int> rimas, int desde = 50)
 {
     Programa *p = programa();
     p->abrirRimas();
     FrmNR *nr = p->menu->Navegador();
-    const QString numero = QString::number(k).rightJustified(2, QLatin1Char('0'));
+    auto numero = [](int k) { return QString::number(k).rightJustified(2, QLatin1Char('0')); };
     for (auto _ : st) {
-        nr->TxtNRima->setText(QString::number(desde).rightJustified(2, QLatin1Char('0')));
-        pintar();
-        QElapsedTimer t;
-        t.start();
-        nr->TxtNRima->setText(numero);
-        pintar();
-        st.SetIterationTime(ms(t) / 1000);
-        if (p->mv.RimaActual != k)
-            st.SkipWithError("the move did not reach the poem");
+        double total = 0;
+        for (int k : rimas) {
+            nr->TxtNRima->setText(numero(desde));
+            pintar();
+            QElapsedTimer t;
+            t.start();
+            nr->TxtNRima->setText(numero(k));
+            pintar();
+            const double ms_ = ms(t);
+            total += ms_;
+            st.counters["a_la_" + std::to_string(k)] = ms_;
+            if (p->mv.RimaActual != k)
+                st.SkipWithError("the move did not reach the poem");
+        }
+        st.SetIterationTime(total / 1000);
     }
 }
 
@@ -373,7 +381,11 @@ void RedibujarPagina(benchmark::State &st, int k)
     for (auto _ : st) {
         QElapsedTimer t;
         t.start();
-        p->menu->Visor()->repaint();
+        // Every widget of the page, in one pass: the window alone would draw nothing, since the
+        // page picture covers it and is opaque.
+        for (QWidget *w : p->menu->Visor()->findChildren<QWidget *>())
+            if (w->isVisible())
+                w->update();
         pintar();
         st.SetIterationTime(ms(t) / 1000);
     }
@@ -608,9 +620,7 @@ int main(int argc, char *argv[])
     registrar("rimas/abrir_la_seccion", SeccionRimas, 21);
     registrar("rimas/redibujar_con_la_1", [](benchmark::State &s) { RedibujarPagina(s, 1); }, 61);
     registrar("rimas/redibujar_con_la_94", [](benchmark::State &s) { RedibujarPagina(s, 94); }, 61);
-    registrar("rimas/mover_a_la_1", [](benchmark::State &s) { MoverARima(s, 1); }, 61);
-    registrar("rimas/mover_a_la_5", [](benchmark::State &s) { MoverARima(s, 5); }, 61);
-    registrar("rimas/mover_a_la_94", [](benchmark::State &s) { MoverARima(s, 94); }, 61);
+    registrar("rimas/mover", [](benchmark::State &s) { MoverARimas(s, {1, 5, 94}); }, 101);
     registrar("leyendas/cargar_los_capitulos", CargarCapitulos, 21);
     registrar("leyendas/buscar_sin_acierto", BuscarSinAcierto, 21);
     registrar("leyendas/poner_en_el_portapapeles", PonerEnElPortapapeles, 21);
@@ -661,21 +671,21 @@ int main(int argc, char *argv[])
          "MiB", QStringLiteral("at most 2"), [](double x) { return x <= 2.0; });
     fila(QStringLiteral("poem section opened / two bare windows shown"), med("rimas/abrir_la_seccion"),
          med("rimas/dos_ventanas"), "ms", QStringLiteral("(no goal)"), nullptr);
-    fila(QStringLiteral("move to poem 1 / one frame (16.7 ms)"), med("rimas/mover_a_la_1"), UnFotograma, "ms",
+    fila(QStringLiteral("move to poem 1 / one frame (16.7 ms)"), contador("rimas/mover", "a_la_1"), UnFotograma, "ms",
          QStringLiteral("well under 1: under 0.5"), [](double x) { return x < 0.5; });
-    fila(QStringLiteral("move to poem 94 / one frame (16.7 ms)"), med("rimas/mover_a_la_94"), UnFotograma, "ms",
+    fila(QStringLiteral("move to poem 94 / one frame (16.7 ms)"), contador("rimas/mover", "a_la_94"), UnFotograma, "ms",
          QStringLiteral("well under 1: under 0.5"), [](double x) { return x < 0.5; });
-    fila(QStringLiteral("move to poem 1 / its page drawn again"), med("rimas/mover_a_la_1"),
+    fila(QStringLiteral("move to poem 1 / its page drawn again"), contador("rimas/mover", "a_la_1"),
          med("rimas/redibujar_con_la_1"), "ms", QStringLiteral("(no goal)"), nullptr);
-    fila(QStringLiteral("move to poem 94 / its page drawn again"), med("rimas/mover_a_la_94"),
+    fila(QStringLiteral("move to poem 94 / its page drawn again"), contador("rimas/mover", "a_la_94"),
          med("rimas/redibujar_con_la_94"), "ms", QStringLiteral("(no goal)"), nullptr);
     fila(QStringLiteral("move to poem 94 / move to poem 1 (%1 and %2 characters)")
              .arg(Rimas::Texto(94).size())
              .arg(Rimas::Texto(1).size()),
-         med("rimas/mover_a_la_94"), med("rimas/mover_a_la_1"), "ms", QStringLiteral("no slower: at most 1.1"),
+         contador("rimas/mover", "a_la_94"), contador("rimas/mover", "a_la_1"), "ms", QStringLiteral("no slower: at most 1.1"),
          [](double x) { return x <= 1.1; });
     fila(QStringLiteral("move to poem 94 / move to poem 5 (%1 characters)").arg(Rimas::Texto(5).size()),
-         med("rimas/mover_a_la_94"), med("rimas/mover_a_la_5"), "ms", QStringLiteral("(as long a poem, near the start)"),
+         contador("rimas/mover", "a_la_94"), contador("rimas/mover", "a_la_5"), "ms", QStringLiteral("(as long a poem, near the start)"),
          nullptr);
     fila(QStringLiteral("search without a hit over %1 chapters / loading them").arg(capitulos),
          med("leyendas/buscar_sin_acierto"), med("leyendas/cargar_los_capitulos"), "ms", QStringLiteral("at most 1.2"),
