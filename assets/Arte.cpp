@@ -217,7 +217,7 @@ Lugar LugarDe(const QString &nombre, const QSize &tam)
         const QByteArrayView b = Dibujadas::Bloque();
         const qsizetype n = qsizetype(Catalogo().size() + Estiradas().size());
         const qsizetype tabla = Dibujadas::Cabecera;
-        qsizetype desde = tabla + (n + Dibujadas::Relleno - 1) / Dibujadas::Relleno * Dibujadas::Relleno;
+        qsizetype desde = tabla + Dibujadas::Rellenado(n);
         if (b.size() < desde || !b.startsWith(QByteArrayView(Dibujadas::Marca)) ||
             qFromLittleEndian<quint32>(b.data() + 8) != Catalogo().size())
             return l;
@@ -225,8 +225,7 @@ Lugar LugarDe(const QString &nombre, const QSize &tam)
         for (const std::vector<Pieza> *lista : {&Catalogo(), &Estiradas()})
             for (const Pieza &p : *lista) {
                 l.insert(clave(QString::fromLatin1(p.nombre), p.ancho, p.alto), {desde, b[tabla + i++] == 1});
-                const qsizetype bytes = qsizetype(p.ancho) * p.alto * 4;
-                desde += (bytes + Dibujadas::Relleno - 1) / Dibujadas::Relleno * Dibujadas::Relleno;
+                desde += Dibujadas::Rellenado(qsizetype(p.ancho) * p.alto * 4);
             }
         return desde == b.size() ? l : QHash<QString, Lugar>();
     }();

@@ -11,5 +11,8 @@ constexpr char Marca[] = "ORTAVEL2";
 constexpr int Cabecera = 16;
 constexpr int Relleno = 16;
 
+// `n` bytes with their padding.
+constexpr qsizetype Rellenado(qsizetype n) { return (n + Relleno - 1) / Relleno * Relleno; }
+
 QByteArrayView Bloque();
 }

@@ -27,7 +27,7 @@ int main(int argc, char *argv[])
     std::vector<Arte::Pieza> piezas = Arte::Catalogo();
     piezas.insert(piezas.end(), Arte::Estiradas().begin(), Arte::Estiradas().end());
     const qsizetype tabla = bloque.size();
-    bloque.append((qsizetype(piezas.size()) + Dibujadas::Relleno - 1) / Dibujadas::Relleno * Dibujadas::Relleno, '\0');
+    bloque.append(Dibujadas::Rellenado(qsizetype(piezas.size())), '\0');
     for (std::size_t i = 0; i < piezas.size(); ++i) {
         const Arte::Pieza &p = piezas[i];
         const QImage img = Arte::DibujarSvg(QString::fromLatin1(p.nombre), 1.0, QSize(p.ancho, p.alto));
@@ -43,7 +43,7 @@ int main(int argc, char *argv[])
             opaca = qAlpha(px[k]) == 255;
         bloque[tabla + qsizetype(i)] = opaca ? 1 : 0;
         bloque.append(reinterpret_cast<const char *>(img.constBits()), img.sizeInBytes());
-        bloque.append((Dibujadas::Relleno - bloque.size() % Dibujadas::Relleno) % Dibujadas::Relleno, '\0');
+        bloque.append(Dibujadas::Rellenado(bloque.size()) - bloque.size(), '\0');
     }
     // Written whole or not at all, so that a failed run leaves no half block for the build.
     QSaveFile f(QString::fromLocal8Bit(argv[1]));
