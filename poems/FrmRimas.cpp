@@ -64,7 +64,6 @@ FrmRimas::FrmRimas(ModVar &mv) : mv_(mv)
         f->move(donde);
         f->show();
     }
-    tamanoFlechas_ = juntas.size();
     MostrarFlechas(false);
 
     lblNumRima_ = new QLabel(picFondo_);
@@ -196,7 +195,8 @@ void FrmRimas::Form_Deactivate()
 
 void FrmRimas::MostrarFlechas(bool si)
 {
-    flechas_->resize(si ? tamanoFlechas_ : QSize(0, 0));
+    // The arrows stand from the holder's corner: their bounds are the room they need.
+    flechas_->resize(si ? flechas_->childrenRect().size() : QSize(0, 0));
 }
 
 bool FrmRimas::FlechasALaVista() const

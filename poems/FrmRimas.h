@@ -72,7 +72,6 @@ private:
     ImagenBoton *imgPagAnt_ = nullptr;
     ImagenBoton *imgPagSig_ = nullptr;
     QWidget *flechas_ = nullptr;  // holds the two arrows
-    QSize tamanoFlechas_;         // the holder's size while they are on the page
     QLabel *lblNumRima_ = nullptr;
     mutable std::array<CajaRima *, 95> txtRima_{};
     QPointer<FrmNR> navegador_;

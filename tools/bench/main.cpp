@@ -671,21 +671,23 @@ int main(int argc, char *argv[])
          "MiB", QStringLiteral("at most 2"), [](double x) { return x <= 2.0; });
     fila(QStringLiteral("poem section opened / two bare windows shown"), med("rimas/abrir_la_seccion"),
          med("rimas/dos_ventanas"), "ms", QStringLiteral("(no goal)"), nullptr);
-    fila(QStringLiteral("move to poem 1 / one frame (16.7 ms)"), contador("rimas/mover", "a_la_1"), UnFotograma, "ms",
+    const double aLa1 = contador("rimas/mover", "a_la_1"), aLa5 = contador("rimas/mover", "a_la_5"),
+                 aLa94 = contador("rimas/mover", "a_la_94");
+    fila(QStringLiteral("move to poem 1 / one frame (16.7 ms)"), aLa1, UnFotograma, "ms",
          QStringLiteral("well under 1: under 0.5"), [](double x) { return x < 0.5; });
-    fila(QStringLiteral("move to poem 94 / one frame (16.7 ms)"), contador("rimas/mover", "a_la_94"), UnFotograma, "ms",
+    fila(QStringLiteral("move to poem 94 / one frame (16.7 ms)"), aLa94, UnFotograma, "ms",
          QStringLiteral("well under 1: under 0.5"), [](double x) { return x < 0.5; });
-    fila(QStringLiteral("move to poem 1 / its page drawn again"), contador("rimas/mover", "a_la_1"),
+    fila(QStringLiteral("move to poem 1 / its page drawn again"), aLa1,
          med("rimas/redibujar_con_la_1"), "ms", QStringLiteral("(no goal)"), nullptr);
-    fila(QStringLiteral("move to poem 94 / its page drawn again"), contador("rimas/mover", "a_la_94"),
+    fila(QStringLiteral("move to poem 94 / its page drawn again"), aLa94,
          med("rimas/redibujar_con_la_94"), "ms", QStringLiteral("(no goal)"), nullptr);
     fila(QStringLiteral("move to poem 94 / move to poem 1 (%1 and %2 characters)")
              .arg(Rimas::Texto(94).size())
              .arg(Rimas::Texto(1).size()),
-         contador("rimas/mover", "a_la_94"), contador("rimas/mover", "a_la_1"), "ms", QStringLiteral("no slower: at most 1.1"),
+         aLa94, aLa1, "ms", QStringLiteral("no slower: at most 1.1"),
          [](double x) { return x <= 1.1; });
     fila(QStringLiteral("move to poem 94 / move to poem 5 (%1 characters)").arg(Rimas::Texto(5).size()),
-         contador("rimas/mover", "a_la_94"), contador("rimas/mover", "a_la_5"), "ms", QStringLiteral("(as long a poem, near the start)"),
+         aLa94, aLa5, "ms", QStringLiteral("(as long a poem, near the start)"),
          nullptr);
     fila(QStringLiteral("search without a hit over %1 chapters / loading them").arg(capitulos),
          med("leyendas/buscar_sin_acierto"), med("leyendas/cargar_los_capitulos"), "ms", QStringLiteral("at most 1.2"),
