@@ -1,23 +1,72 @@
 #include "shell/VentanaSeccion.h"
 #include "platform/VentanaX11.h"
 
+#include <QApplication>
 #include <QEvent>
+#include <QScreen>
 #include <QWidget>
+
+#include <algorithm>
 
 namespace VentanaSeccion {
 namespace {
 // The task-bar hint must be on the window before it is mapped; the show event comes just before.
+// So does the place a window set itself in its constructor.
 class FueraDeLaBarra : public QObject {
 public:
     explicit FueraDeLaBarra(QWidget *ventana) : QObject(ventana) { ventana->installEventFilter(this); }
 
     bool eventFilter(QObject *o, QEvent *e) override
     {
-        if (e->type() == QEvent::Show)
-            VentanaX11::FueraDeLaBarra(static_cast<QWidget *>(o));
+        if (e->type() == QEvent::Show) {
+            auto *ventana = static_cast<QWidget *>(o);
+            VentanaX11::FueraDeLaBarra(ventana);
+            DentroDeLaPantalla(ventana);
+        }
         return false;
     }
 };
+
+bool sinBorde(const QWidget *w) { return w->windowFlags().testFlag(Qt::FramelessWindowHint); }
+
+QMargins marcoVisto(const QWidget *w)
+{
+    const QRect fuera = w->frameGeometry(), dentro = w->geometry();
+    return {dentro.left() - fuera.left(), dentro.top() - fuera.top(), fuera.right() - dentro.right(),
+            fuera.bottom() - dentro.bottom()};
+}
+
+// The window manager's border around a window. Before a window is first mapped nobody knows
+// it: the border of another window with a title bar, already on the screen, stands in for it.
+QMargins marco(const QWidget *ventana)
+{
+    if (sinBorde(ventana))
+        return {};
+    if (ventana->isVisible() && ventana->frameGeometry() != ventana->geometry())
+        return marcoVisto(ventana);
+    for (const QWidget *w : QApplication::topLevelWidgets())
+        if (w != ventana && w->isVisible() && !w->isMinimized() && !sinBorde(w) &&
+            w->frameGeometry() != w->geometry())
+            return marcoVisto(w);
+    return {};
+}
+
+// The first position, at most the last one, that keeps a length inside [libre, libre + ancho).
+int dentro(int pos, int largo, int libre, int ancho) { return std::max(libre, std::min(pos, libre + ancho - largo)); }
+}
+
+void DentroDeLaPantalla(QWidget *ventana)
+{
+    QScreen *pantalla = ventana->screen() ? ventana->screen() : QGuiApplication::primaryScreen();
+    if (!pantalla)
+        return;
+    const QRect libre = pantalla->availableGeometry();
+    // pos() is where the border's corner stands, and move() puts it there.
+    const QRect fuera(ventana->pos(), ventana->size().grownBy(marco(ventana)));
+    const QPoint nueva(dentro(fuera.x(), fuera.width(), libre.x(), libre.width()),
+                       dentro(fuera.y(), fuera.height(), libre.y(), libre.height()));
+    if (nueva != fuera.topLeft())
+        ventana->move(nueva);
 }
 
 void Preparar(QWidget *ventana, Tipo tipo)
