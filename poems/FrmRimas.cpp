@@ -78,7 +78,7 @@ FrmRimas::FrmRimas(ModVar &mv) : mv_(mv)
     lblNumRima_->setPalette(tinta);
     lblNumRima_->setAttribute(Qt::WA_TranslucentBackground);
     lblNumRima_->setAttribute(Qt::WA_TransparentForMouseEvents);
-    ColocarEtiqueta(Rimas::Titulo(0));
+    ColocarEtiqueta(0);
 
     // Read aloud from the top: the caption first, then verse by verse.
     lector_ = new LectorVoz(this, {[this] { return Lectura::Versos(TxtRima(mv_.RimaActual)->Texto()); },
@@ -114,9 +114,11 @@ void FrmRimas::Form_Load()
     // The boxes took their background when they were made.
 }
 
-void FrmRimas::ColocarEtiqueta(const QString &titulo)
+void FrmRimas::ColocarEtiqueta(int k)
 {
-    lblNumRima_->setText(titulo);
+    lblNumRima_->setText(Rimas::Titulo(k));
+    // Window lists and screen readers name the page by its poem; the page draws no title.
+    setWindowTitle(Rimas::Nombre(k));
     CentrarEtiqueta(lblNumRima_, Twips::rect(EtiquetaIzquierda, EtiquetaArriba, EtiquetaAncho, EtiquetaAlto)
                                      .translated(picFondo_->contentsRect().topLeft()));
 }
@@ -152,7 +154,7 @@ void FrmRimas::Form_Activate()
         if (seguir) {
             const int k = mv_.RimaActual;
             // 3.
-            ColocarEtiqueta(Rimas::Titulo(k));
+            ColocarEtiqueta(k);
             // 4. The poem shown before goes back to its top and out of sight.
             if (k != mv_.RimaMostrada) {
                 CajaRima *antes = TxtRima(mv_.RimaMostrada);
