@@ -115,6 +115,19 @@ FrmMain::FrmMain(ModVar &mv, const QString &carpetaPrograma, QWidget *padre)
     Form_Load(carpetaPrograma);
     cmd_[Rimas]->setFocus();
     AtajoBuscar(this);
+
+    // The desktop's own keys, in every window of the program: Ctrl+W closes the window in front
+    // through its own close (a section keeps what it keeps on closing), Ctrl+Q ends the program
+    // as closing the menu does.
+    auto *cerrar = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_W), this);
+    cerrar->setContext(Qt::ApplicationShortcut);
+    connect(cerrar, &QShortcut::activated, this, [] {
+        if (QWidget *delante = QApplication::activeWindow())
+            delante->close();
+    });
+    auto *salir = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), this);
+    salir->setContext(Qt::ApplicationShortcut);
+    connect(salir, &QShortcut::activated, this, &QWidget::close);
 }
 
 FrmMain::~FrmMain()
