@@ -5,7 +5,8 @@ namespace {
 void marco(QPainter &p, const QRect &r, QColor arribaFuera, QColor abajoFuera, QColor arribaDentro,
            QColor abajoDentro)
 {
-    const QRect f = r.adjusted(0, 0, -1, -1);
+    // right() and bottom() are the last column and row themselves: the bevel ends on them.
+    const QRect &f = r;
     const QRect d = f.adjusted(1, 1, -1, -1);
     auto lados = [&p](const QRect &q, QColor arriba, QColor abajo) {
         p.setPen(arriba);
