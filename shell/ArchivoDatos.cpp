@@ -74,6 +74,17 @@ QString Impedimento(const QString &ruta)
 #endif
 }
 
+bool Existe(const QString &ruta)
+{
+#ifdef Q_OS_UNIX
+    struct stat st;
+    return ::lstat(QFile::encodeName(ruta).constData(), &st) == 0 && S_ISREG(st.st_mode);
+#else
+    const QFileInfo fi(ruta);
+    return !fi.isSymLink() && fi.isFile();
+#endif
+}
+
 std::optional<QByteArray> Leer(const QString &ruta)
 {
     QFile f;

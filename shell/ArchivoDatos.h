@@ -11,6 +11,10 @@ namespace ArchivoDatos {
 // link, a folder...) or cannot be read.
 std::optional<QByteArray> Leer(const QString &ruta);
 
+// Whether a data file stands at `ruta`: a regular file, the only kind Leer reads (a link, even
+// one to a regular file, is not one).
+bool Existe(const QString &ruta);
+
 // Replaces the whole file atomically: refuses anything but a regular file or a missing entry
 // (never writes through a link), checks every write and the flush, cancels on failure so the
 // old file stays whole, keeps the replaced file's permissions. On failure returns false and, if

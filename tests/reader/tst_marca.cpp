@@ -204,16 +204,17 @@ private slots:
         }
         FrmLeyendas w(e.mv);
         w.show();
-        QCOMPARE(w.OptIrA->isChecked(), !archivo.isNull());
+        // Preselected only for a file that going to the mark reads: a link is not one.
+        QCOMPARE(w.OptIrA->isChecked(), !archivo.isNull() && !enlace);
         elegir(w, 2);
         w.ImgSiguiente_Click();
         w.TxtCapLey()->Seleccionar(5, 3);
         irAMarca(w);
-        const QString texto = aviso(w);
+        // Nothing is said either way: a mark that leads nowhere leaves the reader where it is.
+        QVERIFY(w.findChildren<QMessageBox *>().isEmpty());
         if (vaALaUnidad) {
             QCOMPARE(w.ObraActual, qint16(1));
             QCOMPARE(w.UnidadActual, qint16(2));
-            QCOMPARE(texto, QString());
             const bool conSeleccion = QTest::currentDataTag() == QByteArray("a 32-bit unit");
             QCOMPARE(w.TxtCapLey()->InicioSeleccion(), conSeleccion ? 5 : 0);
             QCOMPARE(w.TxtCapLey()->LargoSeleccion(), conSeleccion ? 3 : 0);
@@ -221,8 +222,7 @@ private slots:
             QCOMPARE(w.ObraActual, qint16(2));
             QCOMPARE(w.UnidadActual, qint16(2));
             QCOMPARE(w.TxtCapLey()->InicioSeleccion(), 5);
-            QVERIFY(texto.startsWith(archivo.isNull() ? QStringLiteral("No hay ninguna marca")
-                                                      : QStringLiteral("La marca de lectura guardada está dañada")));
+            QCOMPARE(w.TxtCapLey()->LargoSeleccion(), 3);
         }
         // Whatever came of it, the window is in step with itself.
         QVERIFY(w.UnidadActual >= 1 && w.UnidadActual <= w.NumUnidades);
