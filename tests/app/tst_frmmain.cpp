@@ -121,7 +121,7 @@ private slots:
         QVERIFY(menu_->Navegador() != nullptr);
         // The navigator's help button, the other push button of the program, alike.
         struct : AbrirShell::Abridor {
-            void Abrir(QWidget *, const QString &) override {}
+            bool Abrir(QWidget *, const QString &) override { return true; }
         } nadie;
         AbrirShell::Instalar(&nadie);
         int ayudas = 0;
