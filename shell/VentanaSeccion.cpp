@@ -61,12 +61,15 @@ void DentroDeLaPantalla(QWidget *ventana)
     if (!pantalla)
         return;
     const QRect libre = pantalla->availableGeometry();
-    // pos() is where the border's corner stands, and move() puts it there.
-    const QRect fuera(ventana->pos(), ventana->size().grownBy(marco(ventana)));
+    const QMargins m = marco(ventana);
+    // Set as the place of the window's inside: a place given to a window not yet mapped is
+    // taken as that, whatever was meant.
+    const QRect dentroDelMarco = ventana->geometry();
+    const QRect fuera = dentroDelMarco.marginsAdded(m);
     const QPoint nueva(dentro(fuera.x(), fuera.width(), libre.x(), libre.width()),
                        dentro(fuera.y(), fuera.height(), libre.y(), libre.height()));
     if (nueva != fuera.topLeft())
-        ventana->move(nueva);
+        ventana->setGeometry(QRect(nueva + QPoint(m.left(), m.top()), dentroDelMarco.size()));
 }
 
 void Preparar(QWidget *ventana, Tipo tipo)
