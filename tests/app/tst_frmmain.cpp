@@ -72,6 +72,17 @@ private slots:
         QVERIFY(menu_->ImgTitulo(0)->testAttribute(Qt::WA_TransparentForMouseEvents));
     }
 
+    void ningunBotonDejaVerSuColorFueraDeSuBisel()
+    {
+        // The buttons' last column and row are their bevel's dark line, not their pink face.
+        const QImage menu = menu_->grab().toImage();
+        for (int k = 0; k < FrmMain::NumSecciones; ++k) {
+            const QRect r = menu_->Cmd(k)->geometry();
+            for (const QPoint &p : {r.bottomRight(), QPoint(r.center().x(), r.bottom()), QPoint(r.right(), r.center().y())})
+                QCOMPARE(menu.pixelColor(p), QColor(64, 64, 64));
+        }
+    }
+
     void alEmpezarSoloSeVeElTituloDeLasRimas()
     {
         QVERIFY(menu_->Cmd(FrmMain::Rimas)->hasFocus());
