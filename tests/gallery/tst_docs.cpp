@@ -1,4 +1,5 @@
 #include "app/FrmMain.h"
+#include "assets/Arte.h"
 #include "gallery/Contacto.h"
 #include "gallery/Documentos.h"
 #include "gallery/FrmAutor.h"
@@ -224,6 +225,20 @@ private slots:
         QVERIFY(obra());
         QVERIFY(!a->Nota());  // the desktop opened both
         AbrirShell::Instalar(antes);
+    }
+
+    void laFlechaDeLosCreditosNoPisaLaOrla()
+    {
+        // Under the arrow that turns to the maker's note the picture is bare paper: the frame's
+        // rules go round it.
+        menu_->Cmd(FrmMain::Info)->click();
+        FrmAutor *a = menu_->Creditos();
+        const QImage fondo = Arte::Imagen(QStringLiteral("autor/fondo")).toImage();
+        const QRect flecha = a->ImgTxtOn()->geometry();
+        for (int y = flecha.top(); y <= flecha.bottom(); ++y)
+            for (int x = flecha.left(); x <= flecha.right(); ++x)
+                QVERIFY2(fondo.pixelColor(x, y).green() > 185, qPrintable(QStringLiteral("%1,%2").arg(x).arg(y)));
+        a->close();
     }
 
     void sinProgramaQueLaAbraLaDireccionQuedaParaCopiar_data()
