@@ -123,7 +123,7 @@ void FrmAutor::Abrir(const QString &destino, const QString &direccion, const QSt
     if (!nota_) {
         nota_ = new QDialog(this);
         nota_->setObjectName(QStringLiteral("NotaDireccion"));
-        nota_->setWindowTitle(QStringLiteral("Obras de Ortavel - Créditos..."));
+        nota_->setWindowTitle(QStringLiteral("Obras de Ortavel - Dirección del autor"));
         nota_->setAttribute(Qt::WA_DeleteOnClose);
         nota_->setModal(false);
         auto *capas = new QVBoxLayout(nota_);
