@@ -68,6 +68,8 @@ private slots:
 
         const std::optional<QByteArray> leido = ArchivoDatos::Leer(ruta);
         QCOMPARE(leido.has_value(), seLee);
+        // A file counts as there exactly when it would be read.
+        QCOMPARE(ArchivoDatos::Existe(ruta), seLee);
         if (seLee)
             QCOMPARE(*leido, viejo);
         QCOMPARE(ArchivoDatos::Impedimento(ruta).isEmpty(), seEscribe);
