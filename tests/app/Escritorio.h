@@ -43,6 +43,12 @@ public:
         return QString();
     }
 
+    // The tools that every test on the desktop needs, as herramientaQueFalta names the missing one.
+    static QString faltaParaElEscritorio()
+    {
+        return herramientaQueFalta({"Xvfb", "openbox", "xdotool", "xprop", "xwininfo"}, "xvfb openbox xdotool x11-utils");
+    }
+
     // The X server and the window manager, then the program, with `ademas` in its environment
     // (QT_SCALE_FACTOR=2...); check QTest::currentTestFailed().
     void arrancar(const QString &programa, const QStringList &ademas = {})
@@ -66,6 +72,13 @@ public:
         programa_.setProcessEnvironment(env);
         programa_.start(carpeta_.filePath("ortavel"), {});
         QVERIFY(programa_.waitForStarted());
+    }
+
+    // Everything started (arrancar), up to the menu on the screen: its window, 0 on a failure.
+    quint32 arrancarHastaElMenu(const QString &programa, const QStringList &ademas = {})
+    {
+        arrancar(programa, ademas);
+        return QTest::currentTestFailed() ? 0 : buscar(TituloMenu);
     }
 
     void terminar()

@@ -47,14 +47,10 @@ class TstPantalla : public QObject, Escritorio {
 private slots:
     void initTestCase()
     {
-        const QString falta = herramientaQueFalta({"Xvfb", "openbox", "xdotool", "xprop", "xwininfo"},
-                                                  "xvfb openbox xdotool x11-utils");
+        const QString falta = faltaParaElEscritorio();
         if (!falta.isEmpty())
             QSKIP(qPrintable(falta));
-        arrancar(QStringLiteral(ORTAVEL_PROGRAMA), {QStringLiteral("QT_SCALE_FACTOR=%1").arg(Escala)});
-        if (QTest::currentTestFailed())
-            return;
-        menu_ = buscar(TituloMenu);
+        menu_ = arrancarHastaElMenu(QStringLiteral(ORTAVEL_PROGRAMA), {QStringLiteral("QT_SCALE_FACTOR=%1").arg(Escala)});
         QVERIFY(menu_ != 0);
     }
 
