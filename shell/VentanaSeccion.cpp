@@ -42,12 +42,19 @@ QMargins marco(const QWidget *ventana)
 {
     if (sinBorde(ventana))
         return {};
-    if (ventana->isVisible() && ventana->frameGeometry() != ventana->geometry())
-        return marcoVisto(ventana);
+    QList<const QWidget *> vistas;
+    if (ventana->isVisible())
+        vistas << ventana;
     for (const QWidget *w : QApplication::topLevelWidgets())
-        if (w != ventana && w->isVisible() && !w->isMinimized() && !sinBorde(w) &&
-            w->frameGeometry() != w->geometry())
-            return marcoVisto(w);
+        if (w != ventana && w->isVisible() && !w->isMinimized() && !sinBorde(w))
+            vistas << w;
+    for (const QWidget *w : vistas) {
+        QMargins m = VentanaX11::Marco(w);
+        if (m.isNull())
+            m = marcoVisto(w);
+        if (!m.isNull())
+            return m;
+    }
     return {};
 }
 
