@@ -76,7 +76,7 @@ QMargins Marco(const QWidget *ventana)
     xcb_connection_t *c = conexion();
     if (!c || !ventana->windowHandle() || !ventana->internalWinId())
         return {};
-    const xcb_atom_t extensiones = atomo(c, "_NET_FRAME_EXTENTS");
+    static const xcb_atom_t extensiones = atomo(c, "_NET_FRAME_EXTENTS");
     xcb_get_property_reply_t *r = xcb_get_property_reply(
         c, xcb_get_property(c, 0, xcb_window_t(ventana->internalWinId()), extensiones, XCB_ATOM_CARDINAL, 0, 4), nullptr);
     QMargins m;

@@ -43,10 +43,10 @@ QMargins marco(const QWidget *ventana)
     if (sinBorde(ventana))
         return {};
     QList<const QWidget *> vistas;
-    if (ventana->isVisible())
+    if (ventana->testAttribute(Qt::WA_Mapped))
         vistas << ventana;
     for (const QWidget *w : QApplication::topLevelWidgets())
-        if (w != ventana && w->isVisible() && !w->isMinimized() && !sinBorde(w))
+        if (w != ventana && w->testAttribute(Qt::WA_Mapped) && !w->isMinimized() && !sinBorde(w))
             vistas << w;
     for (const QWidget *w : vistas) {
         QMargins m = VentanaX11::Marco(w);
