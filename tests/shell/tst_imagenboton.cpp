@@ -50,7 +50,7 @@ private slots:
         QCOMPARE(img_->size(), QSize(32, 32));
     }
 
-    void elAspectoPulsadoLlegaAlUltimoPixel()
+    void laImagenPulsadaLlegaAlUltimoPixel()
     {
         QTest::mousePress(img_, Qt::LeftButton, {}, QPoint(10, 10));
         Bisel::Comprobar(img_, Bisel::Hundido);
