@@ -354,7 +354,7 @@ void WorkReader::Form_Load()
     for (QRadioButton *o : {OptMarcar, OptIrA})
         o->setPalette(conFondo(o->palette(), cfg_.colorOpciones));
     // 2.
-    if (QFileInfo(RutaMarca()).isFile())
+    if (QFileInfo(Carpetas::DatosParaLeer(mv_, cfg_.archivoMarca)).isFile())
         OptIrA_Click();
     // 3.
     SeleccionarObra(0);
@@ -666,25 +666,30 @@ void WorkReader::CrearMarca()
     const Marca m{ObraActual, UnidadActual, qint16(qBound(0, TxtUnidad->InicioSeleccion(), 32767)),
                   qint32(TxtUnidad->LargoSeleccion())};
     QString error;
-    if (!ArchivoDatos::Escribir(RutaMarca(), MarcaLectura::Registros(m), &error))
+    if (!ArchivoDatos::Escribir(Carpetas::DatosParaEscribir(mv_, cfg_.archivoMarca), MarcaLectura::Registros(m), &error))
         Avisar(QStringLiteral("La marca no se pudo guardar. ") + error);
     CmbObra->setFocus();
 }
 
 void WorkReader::IrAMarca()
 {
-    const std::optional<QByteArray> datos = ArchivoDatos::Leer(RutaMarca());
-    const std::optional<Marca> m = datos ? MarcaLectura::Leer(*datos) : std::nullopt;
+    const QString ruta = Carpetas::DatosParaLeer(mv_, cfg_.archivoMarca);
+    QString motivo;
+    constexpr int largo = MarcaLectura::NumRegistros * MarcaLectura::LargoRegistro;
+    const std::optional<QByteArray> datos = ArchivoDatos::Leer(ruta, largo, &motivo);
+    // A file longer than its four records is damaged.
+    const std::optional<Marca> m = datos && datos->size() <= largo ? MarcaLectura::Leer(*datos) : std::nullopt;
     // Only a mark that names a unit of this window is followed; anything else leaves the reader
     // where it is.
     const bool usable = m && m->obra >= 0 && m->obra < CmbObra->count() && m->unidad >= 1 &&
                         m->unidad <= CmbObra->itemData(m->obra).toInt();
     if (!usable) {
-        const QFileInfo archivo(RutaMarca());
-        Avisar(archivo.exists() || archivo.isSymLink()
-                   ? QStringLiteral("La marca de lectura guardada está dañada o no se puede leer, y no lleva a "
-                                    "ninguna parte; puede crear otra con «Crear marca».")
-                   : QStringLiteral("No hay ninguna marca de lectura guardada; puede crearla con «Crear marca»."));
+        Avisar(!motivo.isEmpty()
+                   ? QStringLiteral("La marca de lectura guardada no se puede leer: %1 Puede crear otra con "
+                                    "«Crear marca».").arg(motivo)
+               : datos ? QStringLiteral("La marca de lectura guardada está dañada y no lleva a ninguna parte; "
+                                        "puede crear otra con «Crear marca».")
+                       : QStringLiteral("No hay ninguna marca de lectura guardada; puede crearla con «Crear marca»."));
         CmbObra->setFocus();
         return;
     }

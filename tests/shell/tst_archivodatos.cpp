@@ -66,7 +66,7 @@ private slots:
         else if (entrada == "fifo")
             QCOMPARE(::mkfifo(QFile::encodeName(ruta).constData(), 0644), 0);
 
-        const std::optional<QByteArray> leido = ArchivoDatos::Leer(ruta);
+        const std::optional<QByteArray> leido = ArchivoDatos::Leer(ruta, 20);
         QCOMPARE(leido.has_value(), seLee);
         if (seLee)
             QCOMPARE(*leido, viejo);
