@@ -152,10 +152,11 @@ void FrmMain::Form_Load(const QString &carpetaPrograma)
     Arranque::LlenarRomanos(mv_);
     // 4 and 5.
     Arranque::FijarCarpetaPrograma(mv_, carpetaPrograma);
-    Arranque::QuitarTemporales(mv_);
     // 6. A folder where the file cannot be written must not stop the program: the navigator
     // copes with a missing list.
     Arranque::AsegurarFavoritas(mv_);
+    // What a save cut short by a kill left beside the data files.
+    Arranque::QuitarTemporales(mv_);
     // 7.
     ModLeyendas::CargarLeyendas(mv_);
     ModLeyendas2::CargarLeyendas2(mv_);

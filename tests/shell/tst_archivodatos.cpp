@@ -146,6 +146,34 @@ private slots:
         QVERIFY(!QFileInfo::exists(otra));
         QCOMPARE(entradas(dir.path()), QStringList{"LstFav2.dat"});
     }
+    // No more is read than the format holds, plus one byte to tell a longer file: a sparse file
+    // of two gigabytes costs what a small one does.
+    void seLeeSoloLoQueElFormatoPuedeTener()
+    {
+        QTemporaryDir dir;
+        const QString ruta = dir.filePath("MarLec.dat");
+        escribir(ruta, QByteArray(40, 'a'));
+        QFile f(ruta);
+        QVERIFY(f.open(QIODevice::ReadWrite));
+        QVERIFY(f.resize(qint64(2) << 30));
+        f.close();
+        QCOMPARE(ArchivoDatos::Leer(ruta, 40).value_or(QByteArray()), QByteArray(40, 'a') + '\0');
+        escribir(ruta, "corto");
+        QCOMPARE(ArchivoDatos::Leer(ruta, 40).value_or(QByteArray()), QByteArray("corto"));
+    }
+
+    // What the user is told when a file cannot be made: the folder it was meant for, and why.
+    void noPoderCrearDiceDondeYPorQue()
+    {
+        QTemporaryDir dir;
+        const QString ruta = dir.filePath("datos/ortavel/LstFav2.dat");
+        QString error;
+        QVERIFY(!ArchivoDatos::Escribir(ruta, nuevo, &error));
+        QCOMPARE(error, QStringLiteral("No se puede crear «LstFav2.dat» en la carpeta «%1»: la carpeta no existe y no "
+                                       "se puede crear.").arg(dir.filePath("datos/ortavel")));
+        QVERIFY(!ArchivoDatos::Escribir(QString(), nuevo, &error));
+        QVERIFY2(error.contains(QStringLiteral("HOME")), qPrintable(error));
+    }
 };
 
 QTEST_MAIN(TstArchivoDatos)

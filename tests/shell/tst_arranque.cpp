@@ -112,6 +112,34 @@ private slots:
         QCOMPARE(QFileInfo::exists(destino), !roto);
         QCOMPARE(QDir(fuera.path()).entryList(QDir::Files | QDir::Hidden).size(), roto ? 0 : 1);
     }
+    // A save cut short by a kill at its last step leaves "LstFav2.dat.XXXXXX": the next start
+    // takes away those of our own names that have lain there a while, and nothing else.
+    void losTemporalesViejosSeQuitanAlArrancar()
+    {
+        QTemporaryDir dir;
+        auto crear = [&dir](const QString &nombre, int segundos) {
+            QFile f(dir.filePath(nombre));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("12");
+            f.close();
+            const QDateTime cuando = QDateTime::currentDateTime().addSecs(-segundos);
+            QVERIFY(f.open(QIODevice::ReadWrite));
+            QVERIFY(f.setFileTime(cuando, QFileDevice::FileModificationTime));
+        };
+        crear("LstFav2.dat.aB3xYz", 3600);
+        crear("MarLec1.dat.Q0q0Q0", 600);
+        crear("MarLec.dat.ahora1", 0);         // another copy may be saving now
+        crear("LstFav2.dat.aB3xY", 3600);      // not our pattern
+        crear("notas.txt.aB3xYz", 3600);       // not our name
+        crear("LstFav2.dat.aB3xYz.txt", 3600);
+        QVERIFY(QFile::link(dir.filePath("notas.txt.aB3xYz"), dir.filePath("MarLec.dat.enlace")));
+        ModVar mv;
+        FrmMain menu(mv, dir.path());
+        QDir d(dir.path());
+        QCOMPARE(d.entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name),
+                 (QStringList{"LstFav2.dat", "LstFav2.dat.aB3xY", "LstFav2.dat.aB3xYz.txt", "MarLec.dat.ahora1",
+                              "MarLec.dat.enlace", "notas.txt.aB3xYz"}));
+    }
 };
 
 QTEST_MAIN(TstArranque)
