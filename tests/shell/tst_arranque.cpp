@@ -2,6 +2,8 @@
 #include "shell/Arranque.h"
 #include "app/FrmMain.h"
 #include "shell/ModVar.h"
+#include "poems/ListaFavoritas.h"
+#include "shell/Carpetas.h"
 
 #include <QtTest>
 
@@ -139,6 +141,36 @@ private slots:
         QCOMPARE(d.entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name),
                  (QStringList{"LstFav2.dat", "LstFav2.dat.aB3xY", "LstFav2.dat.aB3xYz.txt", "MarLec.dat.ahora1",
                               "MarLec.dat.enlace", "notas.txt.aB3xYz"}));
+    }
+    // No HOME and a program folder that takes no files: Qt would name folders at the root. The
+    // program makes nothing anywhere, reads what lies beside it, and a save says why it fails.
+    void sinCasaNadaSeCreaEnLaRaiz()
+    {
+        const QByteArray home = qgetenv("HOME"), datos = qgetenv("XDG_DATA_HOME");
+        qunsetenv("HOME");
+        qunsetenv("XDG_DATA_HOME");
+        const bool habia = QFileInfo::exists("/.local");
+        QTemporaryDir programa;
+        QFile f(programa.filePath("LstFav2.dat"));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("7 " + QByteArray("95").repeated(9));
+        f.close();
+        ModVar mv;
+        mv.RutaApp = programa.path() + "/";
+        Carpetas::ElegirDatos(mv, false);
+        QVERIFY(mv.SinCarpetaDatos);
+        QCOMPARE(Carpetas::Datos(mv, Arranque::ArchivoFavoritas), QString());
+        QCOMPARE(Carpetas::DatosParaLeer(mv, Arranque::ArchivoFavoritas), programa.filePath("LstFav2.dat"));
+        QVERIFY(Arranque::AsegurarFavoritas(mv));
+        QCOMPARE(ListaFavoritas::Cargar(mv), 1);
+        mv.Favoritas(2) = 8;
+        QString error;
+        QVERIFY(!ListaFavoritas::Guardar(mv, &error));
+        QVERIFY2(error.contains(QStringLiteral("HOME")), qPrintable(error));
+        QCOMPARE(QFileInfo::exists("/.local"), habia);
+        qputenv("HOME", home);
+        if (!datos.isNull())
+            qputenv("XDG_DATA_HOME", datos);
     }
 };
 
