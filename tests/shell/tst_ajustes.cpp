@@ -2,6 +2,7 @@
 // what is not a file, no more read than settings can be, every failed save told once and the
 // value kept in memory, nothing made at the root when there is no HOME, and two copies of the
 // program keeping each other's values.
+#include "EntradasDatos.h"
 #include "LimiteArchivos.h"
 #include "shell/Ajustes.h"
 #include "shell/TamanoTexto.h"
@@ -62,19 +63,7 @@ private slots:
     }
 
     // What stands in the file's place: read or not, written or not, and nothing else touched.
-    void soloUnArchivoNormal_data()
-    {
-        QTest::addColumn<QString>("entrada");
-        QTest::addColumn<bool>("seLee");
-        QTest::addColumn<bool>("seEscribe");
-        QTest::newRow("regular file") << "archivo" << true << true;
-        QTest::newRow("nothing yet, nor its folder") << "nada" << false << true;
-        QTest::newRow("link to a file elsewhere") << "enlace" << false << false;
-        QTest::newRow("dangling link") << "enlace roto" << false << false;
-        QTest::newRow("folder") << "carpeta" << false << false;
-        // Opened blocking, a FIFO would hang the program until someone writes to it.
-        QTest::newRow("fifo") << "fifo" << false << false;
-    }
+    void soloUnArchivoNormal_data() { EntradasDatos::Filas(); }
     void soloUnArchivoNormal()
     {
         QFETCH(QString, entrada);
@@ -82,22 +71,12 @@ private slots:
         QFETCH(bool, seEscribe);
         const QByteArray viejo = "[TamanoTexto]\nFrmCelda=3\n";
         const QString destino = casa_.filePath("fuera/passwd");
-        QDir().mkpath(carpeta());
-        if (entrada == "archivo") {
-            escribir(ruta(), viejo);
+        // With no folder either, when there is nothing yet: both are made.
+        if (entrada != "nada")
+            QDir().mkpath(carpeta());
+        QVERIFY(EntradasDatos::Poner(entrada, ruta(), destino, viejo));
+        if (entrada == "archivo")
             QCOMPARE(::chmod(QFile::encodeName(ruta()).constData(), 0640), 0);
-        } else if (entrada == "nada") {
-            QDir(carpeta()).removeRecursively();
-        } else if (entrada == "enlace") {
-            escribir(destino, viejo);
-            QVERIFY(QFile::link(destino, ruta()));
-        } else if (entrada == "enlace roto") {
-            QVERIFY(QFile::link(destino, ruta()));
-        } else if (entrada == "carpeta") {
-            QVERIFY(QDir().mkdir(ruta()));
-        } else {
-            QCOMPARE(::mkfifo(QFile::encodeName(ruta()).constData(), 0644), 0);
-        }
 
         QCOMPARE(Ajustes::Entero("TamanoTexto", "FrmCelda"), seLee ? std::optional<int>(3) : std::nullopt);
         QString error;

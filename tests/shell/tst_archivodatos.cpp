@@ -1,3 +1,4 @@
+#include "EntradasDatos.h"
 #include "LimiteArchivos.h"
 #include "shell/ArchivoDatos.h"
 
@@ -34,18 +35,7 @@ class TstArchivoDatos : public QObject {
 
 private slots:
     // What stands in the file's place, and what reading and writing do with it.
-    void soloUnArchivoNormal_data()
-    {
-        QTest::addColumn<QString>("entrada");
-        QTest::addColumn<bool>("seLee");
-        QTest::addColumn<bool>("seEscribe");
-        QTest::newRow("regular file") << "archivo" << true << true;
-        QTest::newRow("nothing yet") << "nada" << false << true;
-        QTest::newRow("link to a file elsewhere") << "enlace" << false << false;
-        QTest::newRow("dangling link") << "enlace roto" << false << false;
-        QTest::newRow("folder") << "carpeta" << false << false;
-        QTest::newRow("fifo") << "fifo" << false << false;
-    }
+    void soloUnArchivoNormal_data() { EntradasDatos::Filas(); }
     void soloUnArchivoNormal()
     {
         QFETCH(QString, entrada);
@@ -54,17 +44,7 @@ private slots:
         QTemporaryDir programa, fuera;
         const QString ruta = programa.filePath("LstFav2.dat");
         const QString destino = fuera.filePath("otro.dat");
-        if (entrada == "archivo")
-            escribir(ruta, viejo);
-        else if (entrada == "enlace") {
-            escribir(destino, viejo);
-            QVERIFY(QFile::link(destino, ruta));
-        } else if (entrada == "enlace roto")
-            QVERIFY(QFile::link(destino, ruta));
-        else if (entrada == "carpeta")
-            QVERIFY(QDir(programa.path()).mkdir("LstFav2.dat"));
-        else if (entrada == "fifo")
-            QCOMPARE(::mkfifo(QFile::encodeName(ruta).constData(), 0644), 0);
+        QVERIFY(EntradasDatos::Poner(entrada, ruta, destino, viejo));
 
         const std::optional<QByteArray> leido = ArchivoDatos::Leer(ruta, 20);
         QCOMPARE(leido.has_value(), seLee);

@@ -89,6 +89,15 @@ Identidad identidad(const QString &ruta)
     return {st.st_ino, st.st_size, mode_t(st.st_mode & 07777), st.st_uid};
 }
 
+// The poem typed into the navigator's number box, added to the favourites.
+void anadir(FrmNR *nr, const QString &rima)
+{
+    nr->TxtNRima->setFocus();
+    nr->TxtNRima->selectAll();
+    QTest::keyClicks(nr->TxtNRima, rima);
+    nr->ImgAnhadir_Click();
+}
+
 QList<QMessageBox *> avisos(const QString &nombre)
 {
     QList<QMessageBox *> l;
@@ -142,10 +151,7 @@ private slots:
             QVERIFY2(aviso->informativeText().startsWith(QStringLiteral("«LstFav2.dat» no se puede leer: no hay permiso.")),
                      qPrintable(aviso->informativeText()));
             FrmNR *nr = menu.Navegador();
-            nr->TxtNRima->setFocus();
-            nr->TxtNRima->selectAll();
-            QTest::keyClicks(nr->TxtNRima, QStringLiteral("12"));
-            nr->ImgAnhadir_Click();
+            anadir(nr, QStringLiteral("12"));
             QCOMPARE(mv.Favoritas(1), qint16(12));  // kept in memory
             nr->close();
             QCOMPARE(avisos(QStringLiteral("AvisoFavoritas")).size(), 1);
@@ -192,10 +198,7 @@ private slots:
             menu.show();
             menu.Cmd(FrmMain::Rimas)->click();
             FrmNR *nr = menu.Navegador();
-            nr->TxtNRima->setFocus();
-            nr->TxtNRima->selectAll();
-            QTest::keyClicks(nr->TxtNRima, QStringLiteral("12"));
-            nr->ImgAnhadir_Click();
+            anadir(nr, QStringLiteral("12"));
             QTRY_COMPARE(avisos(QStringLiteral("AvisoFavoritas")).size(), 1);
             QCOMPARE(avisos(QStringLiteral("AvisoFavoritas")).first()->informativeText(),
                      QStringLiteral("No se puede crear «LstFav2.dat» en la carpeta «%1»: no hay permiso para escribir. "
