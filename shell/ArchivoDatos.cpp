@@ -201,7 +201,14 @@ bool Escribir(const QString &ruta, const QByteArray &datos, QString *error)
     QSaveFile f(ruta);
     errno = 0;
     if (!f.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-        const QString por = causa(causaCarpeta(carpeta, errno));
+        int numero = causaCarpeta(carpeta, errno);
+#ifdef Q_OS_UNIX
+        // A file this user may not write (another user's) is not replaced, though the folder
+        // would take its successor.
+        if (existia && numero != EROFS && ::access(QFile::encodeName(ruta).constData(), W_OK) != 0)
+            numero = EACCES;
+#endif
+        const QString por = causa(numero);
         decir(error, existia ? QStringLiteral("No se puede reemplazar %1: %2.").arg(nombre(ruta), por)
                              : QStringLiteral("No se puede crear %1 en la carpeta «%2»: %3.")
                                    .arg(nombre(ruta), QDir::toNativeSeparators(carpeta), por));

@@ -61,6 +61,8 @@ bool preparar()
     bool ok = carpeta(en("ajena"), 0755, Nadie) && crear(en("ajena/LstFav2.dat"), Lista, 0600, 0) &&
               carpeta(en("config/ortavel"), 0755, Nadie) &&
               crear(en("config/ortavel/ortavel.conf"), "[TamanoTexto]\nFrmCelda=3\n", 0600, 0) &&
+              carpeta(en("config644/ortavel"), 0755, Nadie) &&
+              crear(en("config644/ortavel/ortavel.conf"), "[TamanoTexto]\nFrmCelda=3\n", 0644, 0) &&
               carpeta(en("casa"), 0755, 0) && carpeta(en("programa"), 0755, 0) && carpeta(en("ro"), 0755, 0);
     if (ok && ::unshare(CLONE_NEWNS) == 0 && ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0) {
         const QByteArray ro = QFile::encodeName(en("ro"));
@@ -161,21 +163,36 @@ private slots:
         QCOMPARE(QDir(programa).entryList(QDir::Files | QDir::Hidden), QStringList{"LstFav2.dat"});
     }
 
-    // Another user's settings file is neither read nor replaced; the size is kept for the run.
-    void unosAjustesAjenosNoSeLeenNiSeReemplazan()
+    // Another user's settings file is not replaced, and not read where its mode says no; the
+    // size is kept for the run.
+    void unosAjustesAjenosNoSeReemplazan_data()
     {
+        QTest::addColumn<QString>("carpeta");
+        QTest::addColumn<bool>("seLee");
+        QTest::addColumn<QString>("error");
+        QTest::newRow("600") << "config" << false
+                             << "«ortavel.conf» no se puede leer, y el programa no lo reemplaza.";
+        QTest::newRow("644") << "config644" << true
+                             << "No se puede reemplazar «ortavel.conf»: no hay permiso para escribir.";
+    }
+    void unosAjustesAjenosNoSeReemplazan()
+    {
+        QFETCH(QString, carpeta);
+        QFETCH(bool, seLee);
+        QFETCH(QString, error);
         if (raiz.isEmpty())
             QSKIP("not started as root: no file of another user can be made");
-        qputenv("XDG_CONFIG_HOME", QFile::encodeName(en("config")));
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(en(carpeta)));
         Ajustes::Olvidar();
-        const QString ruta = en("config/ortavel/ortavel.conf");
+        const QString ruta = en(carpeta + "/ortavel/ortavel.conf");
         const Identidad antes = identidad(ruta);
-        QCOMPARE(Ajustes::Entero("TamanoTexto", "FrmCelda"), std::nullopt);
-        QString error;
-        QVERIFY(!Ajustes::Fijar("TamanoTexto", "FrmCelda", 2, &error));
-        QCOMPARE(error, QStringLiteral("«ortavel.conf» no se puede leer, y el programa no lo reemplaza."));
+        QCOMPARE(Ajustes::Entero("TamanoTexto", "FrmCelda"), seLee ? std::optional<int>(3) : std::nullopt);
+        QString dicho;
+        QVERIFY(!Ajustes::Fijar("TamanoTexto", "FrmCelda", 2, &dicho));
+        QCOMPARE(dicho, error);
         QCOMPARE(Ajustes::Entero("TamanoTexto", "FrmCelda"), std::optional<int>(2));
         QVERIFY(identidad(ruta) == antes);
+        QCOMPARE(QDir(en(carpeta + "/ortavel")).entryList(QDir::Files | QDir::Hidden), QStringList{"ortavel.conf"});
         Ajustes::Olvidar();
     }
 
