@@ -61,8 +61,11 @@ QString nombres(const QList<qint16> &rimas)
 
 int Cargar(ModVar &mv, QString *motivo)
 {
+    QString por;
     const std::optional<QByteArray> leido =
-        ArchivoDatos::Leer(Carpetas::DatosParaLeer(mv, Arranque::ArchivoFavoritas), NumRegistros * LargoRegistro, motivo);
+        ArchivoDatos::Leer(Carpetas::DatosParaLeer(mv, Arranque::ArchivoFavoritas), NumRegistros * LargoRegistro, &por);
+    if (motivo)
+        *motivo = por;
     // A longer file is damaged: its first ten records are taken as any damaged file's are.
     const QByteArray datos = leido.value_or(QByteArray()).left(NumRegistros * LargoRegistro);
 
@@ -81,7 +84,7 @@ int Cargar(ModVar &mv, QString *motivo)
     for (int j = n + 1; j <= NumRegistros; ++j)
         mv.Favoritas(j) = RimaVacia;
     // What this run has seen of the file; a file that could not be read was not seen.
-    const bool ilegible = !leido && motivo && !motivo->isEmpty();
+    const bool ilegible = !leido && !por.isEmpty();
     const qint16 cursor = mv.IndiceFav;
     mv.FavoritasDelArchivo = ilegible ? QByteArray() : Registros(mv);
     mv.IndiceFav = cursor;
