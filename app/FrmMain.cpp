@@ -168,6 +168,8 @@ void FrmMain::Form_Load(const QString &carpetaPrograma)
     // 6. A folder where the file cannot be written must not stop the program: the navigator
     // copes with a missing list.
     Arranque::AsegurarFavoritas(mv_);
+    // What a save cut short by a kill left beside the data files.
+    Arranque::QuitarTemporales(mv_);
     // 7.
     ModLeyendas::CargarLeyendas(mv_);
     ModLeyendas2::CargarLeyendas2(mv_);

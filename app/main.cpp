@@ -9,8 +9,17 @@
 #include <QApplication>
 #include <QIcon>
 
+#ifdef Q_OS_UNIX
+#include <csignal>
+#endif
+
 int main(int argc, char *argv[])
 {
+#ifdef Q_OS_UNIX
+    // A file that may not grow (ulimit -f) makes its write fail, which the data files tell the
+    // user, instead of killing the program.
+    std::signal(SIGXFSZ, SIG_IGN);
+#endif
     QApplication app(argc, argv);
     app.setApplicationName(Carpetas::NombrePrograma);
     app.setDesktopFileName(QStringLiteral(ORTAVEL_ID));

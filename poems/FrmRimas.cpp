@@ -89,7 +89,7 @@ FrmRimas::FrmRimas(ModVar &mv) : mv_(mv)
                                    // The top of the poem in sight while its caption is said.
                                    [this] {
                                        const int k = mv_.RimaActual;
-                                       for (int i = 0; i < Rimas::Paginas(k) && TxtRima(k)->PrimeraLineaVisible() > 0; ++i)
+                                       for (int i = 0; i < TxtRima(k)->Paginas() && TxtRima(k)->PrimeraLineaVisible() > 0; ++i)
                                            ImgPagAnt_Click();
                                    }});
     Form_Load();
@@ -176,7 +176,7 @@ void FrmRimas::Form_Activate()
                 MostrarAcierto(mv_.AciertoInicio, mv_.AciertoLargo);
             }
             // 7. Page arrows for long poems only; a short poem's page can be dragged.
-            if (Rimas::EsLarga(k)) {
+            if (TxtRima(k)->EsLarga()) {
                 picFondo_->setEnabled(true);
                 MostrarFlechas(true);
             } else if (FlechasALaVista()) {
@@ -210,7 +210,7 @@ void FrmRimas::ImgPagSig_Click()
 {
     lector_->Detener();
     const int k = mv_.RimaActual;
-    const int n = Rimas::Paginas(k);
+    const int n = TxtRima(k)->Paginas();
     if (n > 2) {
         ++mv_.PaginaActual;
         if (mv_.PaginaActual > n) {
@@ -227,7 +227,7 @@ void FrmRimas::ImgPagAnt_Click()
 {
     lector_->Detener();
     const int k = mv_.RimaActual;
-    if (Rimas::Paginas(k) > 2) {
+    if (TxtRima(k)->Paginas() > 2) {
         --mv_.PaginaActual;
         if (mv_.PaginaActual < 1) {
             mv_.PaginaActual = 1;
@@ -244,17 +244,17 @@ void FrmRimas::MostrarPagina()
     const int k = mv_.RimaActual;
     CajaRima *caja = TxtRima(k);
     caja->ColocarCursor(0);
-    if (mv_.PaginaActual == Rimas::Paginas(k))
+    if (mv_.PaginaActual == TxtRima(k)->Paginas())
         caja->ColocarCursor(int(caja->Texto().size()));
     else if (mv_.PaginaActual >= 2)
-        caja->ColocarCursor(Rimas::Desplazamiento(k, mv_.PaginaActual));
+        caja->ColocarCursor(caja->Desplazamiento(mv_.PaginaActual));
 }
 
 void FrmRimas::VerPagina(int pagina)
 {
     // As the arrows show it: a poem of two pages has its top and its end, with no page count.
     const int k = mv_.RimaActual;
-    const int n = Rimas::Paginas(k);
+    const int n = TxtRima(k)->Paginas();
     if (n > 2) {
         mv_.PaginaActual = static_cast<qint16>(pagina);
         MostrarPagina();
@@ -274,7 +274,7 @@ void FrmRimas::MostrarAcierto(int inicio, int largo)
     const int hasta = caja->LineaDe(largo > 0 ? inicio + largo - 1 : inicio);
     // The first page that shows the whole hit; failing that, the first that shows its start.
     int elegida = 0, conInicio = 0;
-    for (int p = 1; p <= Rimas::Paginas(k) && !elegida; ++p) {
+    for (int p = 1; p <= TxtRima(k)->Paginas() && !elegida; ++p) {
         VerPagina(p);
         const int primera = caja->PrimeraLineaVisible();
         const int ultima = primera + caja->LineasVisibles() - 1;
@@ -297,10 +297,10 @@ void FrmRimas::MostrarVerso(const Lectura::Pieza &verso)
     CajaRima *caja = TxtRima(k);
     const int arriba = caja->LineaDe(verso.inicio);
     const int abajo = caja->LineaDe(verso.inicio + verso.largo);
-    if (Rimas::EsLarga(k)) {
-        for (int i = 0; i < Rimas::Paginas(k) && arriba < caja->PrimeraLineaVisible(); ++i)
+    if (TxtRima(k)->EsLarga()) {
+        for (int i = 0; i < TxtRima(k)->Paginas() && arriba < caja->PrimeraLineaVisible(); ++i)
             ImgPagAnt_Click();
-        for (int i = 0; i < Rimas::Paginas(k) && abajo >= caja->PrimeraLineaVisible() + caja->LineasVisibles(); ++i)
+        for (int i = 0; i < TxtRima(k)->Paginas() && abajo >= caja->PrimeraLineaVisible() + caja->LineasVisibles(); ++i)
             ImgPagSig_Click();
     }
     caja->Seleccionar(verso.inicio, verso.largo);

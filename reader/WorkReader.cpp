@@ -631,7 +631,7 @@ void WorkReader::CmdInicial_Click()
 
 QString WorkReader::RutaMarca() const
 {
-    return Carpetas::Datos(mv_, cfg_.archivoMarca);
+    return Carpetas::DatosParaLeer(mv_, cfg_.archivoMarca);
 }
 
 void WorkReader::OptMarcar_Click()
@@ -665,15 +665,17 @@ void WorkReader::CrearMarca()
     const Marca m{ObraActual, UnidadActual, qint16(qBound(0, TxtUnidad->InicioSeleccion(), 32767)),
                   qint32(TxtUnidad->LargoSeleccion())};
     QString error;
-    if (!ArchivoDatos::Escribir(RutaMarca(), MarcaLectura::Registros(m), &error))
+    if (!ArchivoDatos::Escribir(Carpetas::DatosParaEscribir(mv_, cfg_.archivoMarca), MarcaLectura::Registros(m), &error))
         Avisar(QStringLiteral("La marca no se pudo guardar. ") + error);
     CmbObra->setFocus();
 }
 
 void WorkReader::IrAMarca()
 {
-    const std::optional<QByteArray> datos = ArchivoDatos::Leer(RutaMarca());
-    const std::optional<Marca> m = datos ? MarcaLectura::Leer(*datos) : std::nullopt;
+    constexpr int largo = MarcaLectura::NumRegistros * MarcaLectura::LargoRegistro;
+    const std::optional<QByteArray> datos = ArchivoDatos::Leer(RutaMarca(), largo);
+    // A file longer than its four records is damaged.
+    const std::optional<Marca> m = datos && datos->size() <= largo ? MarcaLectura::Leer(*datos) : std::nullopt;
     // Only a mark that names a unit of this window is followed; anything else (no file, a
     // damaged one, a link) leaves the reader where it is, without a word.
     if (!m || !MostrarLugar(m->obra, m->unidad, m->inicio, m->largo))
