@@ -142,7 +142,9 @@ private slots:
 
             QVERIFY2(!w->findChild<QMessageBox *>(), qPrintable(enHex(b)));
             const std::optional<Marca> m = MarcaLectura::Leer(b);
-            const bool lleva = m && m->obra >= 0 && m->obra < obras && m->unidad >= 1 &&
+            // A file longer than its four records is damaged, whatever they hold.
+            const bool entero = b.size() <= MarcaLectura::NumRegistros * MarcaLectura::LargoRegistro;
+            const bool lleva = entero && m && m->obra >= 0 && m->obra < obras && m->unidad >= 1 &&
                                m->unidad <= w->CmbObra->itemData(m->obra).toInt();
             const QString texto = w->TextoUnidad(w->ObraActual, w->UnidadActual);
             QVERIFY2(w->TxtUnidad->Texto() == texto, qPrintable(enHex(b)));
