@@ -2,17 +2,73 @@
 #include "platform/Voz.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QKeySequence>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QShortcut>
+#include <QWindow>
 
 const QString LectorVoz::TextoLeer = QStringLiteral("Leer en voz alta");
 const QString LectorVoz::TextoDetener = QStringLiteral("Detener la lectura");
+const QString LectorVoz::TextoNoResponde =
+    QStringLiteral("La lectura en voz alta se ha detenido: el servicio de voz del equipo no responde.");
 
 namespace {
+// The word on a voice that cannot read. It blocks nothing: the window goes on as ever behind it.
+// Read, it hands the keyboard back to the window it was asked from before it goes: were it to go
+// first, the window manager would pick another window of ours to activate (openbox takes the main
+// menu, which then comes in front of the poem windows).
+class AvisoLectura : public QMessageBox {
+public:
+    AvisoLectura(const QString &motivo, QWidget *destino, const QList<QWidget *> &encima)
+        : QMessageBox(QMessageBox::Information, QStringLiteral("Obras de Ortavel"), motivo, QMessageBox::Ok, destino),
+          destino_(destino)
+    {
+        setObjectName(QStringLiteral("AvisoVoz"));
+        button(QMessageBox::Ok)->setText(QStringLiteral("Aceptar"));
+        setWindowModality(Qt::NonModal);
+        setAttribute(Qt::WA_DeleteOnClose);
+        for (QWidget *w : encima)
+            if (w)
+                encima_.append(w);
+        // Where the window manager never hands the activation over, the word goes all the same.
+        plazo_.setSingleShot(true);
+        plazo_.setInterval(1000);
+        connect(&plazo_, &QTimer::timeout, this, [this] { QMessageBox::done(resultado_); });
+    }
+
+    void done(int r) override
+    {
+        if (entregando_ || !destino_ || !destino_->isVisible()) {
+            QMessageBox::done(r);
+            return;
+        }
+        entregando_ = true;
+        resultado_ = r;
+        for (const QPointer<QWidget> &w : encima_)
+            if (w && w->isVisible())
+                w->raise();
+        connect(qApp, &QGuiApplication::focusWindowChanged, this, [this] {
+            if (destino_ && destino_->isActiveWindow() && plazo_.isActive()) {
+                plazo_.stop();
+                QMessageBox::done(resultado_);
+            }
+        });
+        plazo_.start();
+        destino_->activateWindow();
+    }
+
+private:
+    QPointer<QWidget> destino_;
+    QList<QPointer<QWidget>> encima_;
+    QTimer plazo_;
+    bool entregando_ = false;
+    int resultado_ = 0;
+};
+
 QPointer<LectorVoz> &activo()
 {
     static QPointer<LectorVoz> lector;
@@ -42,10 +98,22 @@ int &LectorVoz::EscalaPausas()
     return porCiento;
 }
 
+int &LectorVoz::EsperaVoz()
+{
+    // A voice set up on the first request starts its service first, which takes a moment.
+    static int ms = 8000;
+    return ms;
+}
+
 LectorVoz::LectorVoz(QWidget *ventana, Fuente fuente) : QObject(ventana), ventana_(ventana), fuente_(std::move(fuente))
 {
     pausa_.setSingleShot(true);
     connect(&pausa_, &QTimer::timeout, this, &LectorVoz::Siguiente);
+    espera_.setSingleShot(true);
+    connect(&espera_, &QTimer::timeout, this, [this] {
+        Detener();
+        Avisar(TextoNoResponde);
+    });
     Atender(ventana);
 }
 
@@ -121,6 +189,7 @@ void LectorVoz::Empezar()
     encabezadoPendiente_ = indice_ == 0 && fuente_.encabezado;
     leyendo_ = true;
     activo() = this;
+    empezada_ = connect(voz, &Voz::Empezada, &espera_, &QTimer::stop);
     dicha_ = connect(voz, &Voz::Dicha, this, &LectorVoz::Dicha);
     fallida_ = connect(voz, &Voz::Fallida, this, [this](const QString &motivo) {
         Detener();
@@ -139,6 +208,8 @@ void LectorVoz::Detener()
         return;
     leyendo_ = false;
     pausa_.stop();
+    espera_.stop();
+    disconnect(empezada_);
     disconnect(dicha_);
     disconnect(fallida_);
     VozActual()->Callar();
@@ -159,7 +230,7 @@ void LectorVoz::Avanzar()
             const QString encabezado = fuente_.encabezado();
             if (!encabezado.isEmpty()) {
                 diciendoEncabezado_ = true;
-                VozActual()->Decir(encabezado);
+                Decir(encabezado);
                 return;
             }
         }
@@ -185,13 +256,21 @@ void LectorVoz::Avanzar()
     if (p.voz.isEmpty())
         pausa_.start(Milisegundos(p.pausa));
     else
-        VozActual()->Decir(p.voz);
+        Decir(p.voz);
+}
+
+void LectorVoz::Decir(const QString &texto)
+{
+    // The voice answers from elsewhere, or never: the window goes on meanwhile.
+    espera_.start(EsperaVoz());
+    VozActual()->Decir(texto);
 }
 
 void LectorVoz::Dicha()
 {
     if (!leyendo_)
         return;
+    espera_.stop();
     pausa_.start(diciendoEncabezado_ ? Milisegundos(Lectura::Pausa::Estrofa)
                                      : Milisegundos(piezas_.at(indice_).pausa));
 }
@@ -226,20 +305,7 @@ void LectorVoz::Avisar(const QString &motivo)
     if (Avisado())
         return;
     Avisado() = true;
-    auto *aviso = new QMessageBox(QMessageBox::Information, QStringLiteral("Obras de Ortavel"), motivo,
-                                  QMessageBox::Ok, pedidaEn_ ? pedidaEn_.data() : ventana_.data());
-    aviso->setObjectName(QStringLiteral("AvisoVoz"));
-    aviso->button(QMessageBox::Ok)->setText(QStringLiteral("Aceptar"));
-    // It blocks nothing: the window goes on as ever behind it.
-    aviso->setWindowModality(Qt::NonModal);
-    aviso->setAttribute(Qt::WA_DeleteOnClose);
-    // Read, it hands the keyboard back to the window it was asked from.
-    connect(aviso, &QMessageBox::finished, this, [this] {
-        for (QWidget *w : {ventana_.data(), pedidaEn_.data()})
-            if (w && w->isVisible())
-                w->raise();
-        if (QWidget *w = pedidaEn_ ? pedidaEn_.data() : ventana_.data())
-            w->activateWindow();
-    });
+    QWidget *destino = pedidaEn_ ? pedidaEn_.data() : ventana_.data();
+    auto *aviso = new AvisoLectura(motivo, destino, {ventana_.data(), pedidaEn_.data()});
     aviso->show();
 }

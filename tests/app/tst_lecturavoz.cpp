@@ -21,6 +21,7 @@ namespace {
 class VozFalsa : public Voz {
 public:
     bool preparada = true;
+    bool responde = true;  // false: a voice that takes every text and never begins one
     QStringList dichos;
     bool hablando = false;
     int calladas = 0;
@@ -32,6 +33,8 @@ public:
     {
         dichos << t;
         hablando = true;
+        if (responde)
+            emit Empezada();
     }
     void Callar() override
     {
@@ -83,6 +86,7 @@ private slots:
         LectorVoz::FijarVoz(voz_);
         LectorVoz::EscalaPausas() = 0;
         LectorVoz::Avisado() = false;
+        LectorVoz::EsperaVoz() = 8000;
     }
     void cleanup()
     {
@@ -391,6 +395,35 @@ private slots:
         w->ImgSiguiente_Click();
         QCOMPARE(w->UnidadActual, qint16(2));
         QCOMPARE(w->TxtUnidad->InicioSeleccion(), 0);
+    }
+
+    void unaVozQueNoRespondeSeDejaYSeDiceUnaVez()
+    {
+        // The voice takes the text and never begins it: the reading gives it up, says why once,
+        // and the window works as ever.
+        voz_->responde = false;
+        LectorVoz::EsperaVoz() = 200;
+        Estado e;
+        auto w = abrir(e.mv, Cual::Leyendas);
+        pulsar(w.get(), LectorVoz::Tecla);
+        QVERIFY(w->Lector->Leyendo());
+        QMessageBox *aviso = nullptr;
+        QTRY_VERIFY((aviso = w->findChild<QMessageBox *>(QStringLiteral("AvisoVoz"))));
+        QCOMPARE(aviso->text(), LectorVoz::TextoNoResponde);
+        QVERIFY(!w->Lector->Leyendo());
+        QVERIFY(voz_->calladas > 0);
+        QCOMPARE(voz_->dichos.size(), 1);
+        aviso->accept();
+        QTRY_VERIFY(!w->findChild<QMessageBox *>(QStringLiteral("AvisoVoz")));
+        QTRY_VERIFY(w->isActiveWindow());
+        // Tried again, it is given up again, without a second word.
+        pulsar(w.get(), LectorVoz::Tecla);
+        QVERIFY(w->Lector->Leyendo());
+        QTRY_VERIFY(!w->Lector->Leyendo());
+        QVERIFY(!w->findChild<QMessageBox *>(QStringLiteral("AvisoVoz")));
+        w->ImgSiguiente_Click();
+        QCOMPARE(w->UnidadActual, qint16(2));
+
     }
 
     void unaSolaVentanaLeeALaVez()
