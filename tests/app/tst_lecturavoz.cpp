@@ -16,6 +16,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScrollBar>
 
 namespace {
 class VozFalsa : public Voz {
@@ -372,6 +373,49 @@ private slots:
         docs->close();
     }
 
+    void laDocumentacionSeLeeDesdeLoQueSeVe()
+    {
+        QTemporaryDir dir;
+        ModVar mv;
+        FrmMain menu(mv, dir.path());
+        menu.show();
+        menu.Cmd(FrmMain::Textos)->click();
+        QPointer<FrmDocs> docs = menu.Documentacion();
+        QVERIFY(docs);
+        QPlainTextEdit *caja = docs->TxtDocs(0);
+        const QList<Lectura::Pieza> frases = Lectura::Frases(Documentos::Pagina(0));
+        const MapaPosiciones mapa(Documentos::Pagina(0));
+        auto aLaVista = [caja, &mapa](int offset) {
+            QTextCursor c(caja->document());
+            c.setPosition(mapa.aDocumento(offset));
+            return caja->viewport()->rect().contains(caja->cursorRect(c));
+        };
+        // Scrolled half-way down, the caret left at the top: the reading begins with the first
+        // sentence that begins in sight, and the page stays where it is.
+        QScrollBar *barra = caja->verticalScrollBar();
+        QVERIFY(barra->maximum() > 0);
+        barra->setValue(barra->maximum() / 2);
+        const int vista = barra->value();
+        const int arriba = mapa.aTexto(caja->cursorForPosition(QPoint(0, 0)).position());
+        int k = 0;
+        while (frases.at(k).inicio < arriba)
+            ++k;
+        QVERIFY(k > 0 && aLaVista(frases.at(k).inicio));
+        pulsar(docs, LectorVoz::Tecla);
+        QCOMPARE(voz_->dichos, QStringList{frases.at(k).voz});
+        QVERIFY(barra->value() >= vista);
+        QVERIFY(aLaVista(frases.at(k).inicio));
+        docs->Lector()->Detener();
+        // The caret in sight, in a later sentence: from there.
+        QVERIFY(aLaVista(frases.at(k + 1).inicio + 1));
+        QTextCursor c(caja->document());
+        c.setPosition(mapa.aDocumento(frases.at(k + 1).inicio + 1));
+        caja->setTextCursor(c);
+        pulsar(docs, LectorVoz::Tecla);
+        QCOMPARE(voz_->dichos.last(), frases.at(k + 1).voz);
+        docs->close();
+    }
+
     void sinVozLoDiceUnaSolaVezYNadaCambia()
     {
         voz_->preparada = false;
@@ -423,7 +467,6 @@ private slots:
         QVERIFY(!w->findChild<QMessageBox *>(QStringLiteral("AvisoVoz")));
         w->ImgSiguiente_Click();
         QCOMPARE(w->UnidadActual, qint16(2));
-
     }
 
     void unaSolaVentanaLeeALaVez()
