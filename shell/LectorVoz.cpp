@@ -3,9 +3,13 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QBoxLayout>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QStyle>
 #include <QKeySequence>
 #include <QMenu>
-#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QShortcut>
@@ -20,30 +24,50 @@ namespace {
 // The word on a voice that cannot read. It blocks nothing: the window goes on as ever behind it.
 // Read, it hands the keyboard back to the window it was asked from before it goes: were it to go
 // first, the window manager would pick another window of ours to activate (openbox takes the main
-// menu, which then comes in front of the poem windows).
-class AvisoLectura : public QMessageBox {
+// menu, which then comes in front of the poem windows). A dialog of our own, since a message box
+// goes at once when its button is pressed.
+class AvisoLectura : public QDialog {
 public:
     AvisoLectura(const QString &motivo, QWidget *destino, const QList<QWidget *> &encima)
-        : QMessageBox(QMessageBox::Information, QStringLiteral("Obras de Ortavel"), motivo, QMessageBox::Ok, destino),
+        : QDialog(destino, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
           destino_(destino)
     {
         setObjectName(QStringLiteral("AvisoVoz"));
-        button(QMessageBox::Ok)->setText(QStringLiteral("Aceptar"));
+        setWindowTitle(QStringLiteral("Obras de Ortavel"));
         setWindowModality(Qt::NonModal);
         setAttribute(Qt::WA_DeleteOnClose);
+        auto *icono = new QLabel(this);
+        const int lado = style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, this);
+        icono->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxInformation, nullptr, this).pixmap(lado, lado));
+        icono->setAlignment(Qt::AlignTop);
+        auto *texto = new QLabel(motivo, this);
+        texto->setObjectName(QStringLiteral("TextoAviso"));
+        texto->setWordWrap(true);
+        texto->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        texto->setMinimumWidth(300);
+        auto *botones = new QDialogButtonBox(QDialogButtonBox::Ok, this);
+        botones->button(QDialogButtonBox::Ok)->setText(QStringLiteral("Aceptar"));
+        connect(botones, &QDialogButtonBox::accepted, this, &QDialog::accept);
+        auto *fila = new QHBoxLayout;
+        fila->addWidget(icono);
+        fila->addWidget(texto, 1);
+        auto *todo = new QVBoxLayout(this);
+        todo->addLayout(fila);
+        todo->addWidget(botones);
+        todo->setSizeConstraint(QLayout::SetFixedSize);
         for (QWidget *w : encima)
             if (w)
                 encima_.append(w);
         // Where the window manager never hands the activation over, the word goes all the same.
         plazo_.setSingleShot(true);
         plazo_.setInterval(1000);
-        connect(&plazo_, &QTimer::timeout, this, [this] { QMessageBox::done(resultado_); });
+        connect(&plazo_, &QTimer::timeout, this, [this] { QDialog::done(resultado_); });
     }
 
     void done(int r) override
     {
         if (entregando_ || !destino_ || !destino_->isVisible()) {
-            QMessageBox::done(r);
+            QDialog::done(r);
             return;
         }
         entregando_ = true;
@@ -52,9 +76,9 @@ public:
             if (w && w->isVisible())
                 w->raise();
         connect(qApp, &QGuiApplication::focusWindowChanged, this, [this] {
-            if (destino_ && destino_->isActiveWindow() && plazo_.isActive()) {
+            if (destino_ && QApplication::activeWindow() == destino_ && plazo_.isActive()) {
                 plazo_.stop();
-                QMessageBox::done(resultado_);
+                QDialog::done(resultado_);
             }
         });
         plazo_.start();

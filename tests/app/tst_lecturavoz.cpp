@@ -14,7 +14,8 @@
 #include <QAction>
 #include <QClipboard>
 #include <QMenu>
-#include <QMessageBox>
+#include <QDialog>
+#include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
 
@@ -66,6 +67,13 @@ QAction *accionDelMenu(QPlainTextEdit *caja)
     emit caja->customContextMenuRequested(QPoint(5, 5));
     QMenu *menu = caja->findChild<QMenu *>(QStringLiteral("MenuLectura"));
     return menu ? menu->findChild<QAction *>(QStringLiteral("AccionLectura")) : nullptr;
+}
+
+// What the word on the voice says.
+QString textoDe(const QDialog *aviso)
+{
+    const QLabel *l = aviso->findChild<QLabel *>(QStringLiteral("TextoAviso"));
+    return l ? l->text() : QString();
 }
 
 void pulsar(QWidget *w, int tecla)
@@ -423,18 +431,18 @@ private slots:
         auto w = abrir(e.mv, Cual::Leyendas);
         const QString texto = w->TxtUnidad->Texto();
         pulsar(w.get(), LectorVoz::Tecla);
-        QMessageBox *aviso = nullptr;
-        QTRY_VERIFY((aviso = w->findChild<QMessageBox *>(QStringLiteral("AvisoVoz"))));
-        QCOMPARE(aviso->text(), voz_->Motivo());
-        QCOMPARE(aviso->button(QMessageBox::Ok)->text(), QStringLiteral("Aceptar"));
+        QDialog *aviso = nullptr;
+        QTRY_VERIFY((aviso = w->findChild<QDialog *>(QStringLiteral("AvisoVoz"))));
+        QCOMPARE(textoDe(aviso), voz_->Motivo());
+        QCOMPARE(aviso->findChild<QPushButton *>()->text(), QStringLiteral("Aceptar"));
         QCOMPARE(aviso->windowModality(), Qt::NonModal);
         QVERIFY(!w->Lector->Leyendo());
         aviso->accept();
-        QTRY_VERIFY(!w->findChild<QMessageBox *>(QStringLiteral("AvisoVoz")));
+        QTRY_VERIFY(!w->findChild<QDialog *>(QStringLiteral("AvisoVoz")));
         // Once a run: the key then does nothing, and the window works as ever.
         pulsar(w.get(), LectorVoz::Tecla);
         QTest::qWait(50);
-        QVERIFY(!w->findChild<QMessageBox *>(QStringLiteral("AvisoVoz")));
+        QVERIFY(!w->findChild<QDialog *>(QStringLiteral("AvisoVoz")));
         QVERIFY(voz_->dichos.isEmpty());
         w->ImgSiguiente_Click();
         QCOMPARE(w->UnidadActual, qint16(2));
@@ -451,20 +459,20 @@ private slots:
         auto w = abrir(e.mv, Cual::Leyendas);
         pulsar(w.get(), LectorVoz::Tecla);
         QVERIFY(w->Lector->Leyendo());
-        QMessageBox *aviso = nullptr;
-        QTRY_VERIFY((aviso = w->findChild<QMessageBox *>(QStringLiteral("AvisoVoz"))));
-        QCOMPARE(aviso->text(), LectorVoz::TextoNoResponde);
+        QDialog *aviso = nullptr;
+        QTRY_VERIFY((aviso = w->findChild<QDialog *>(QStringLiteral("AvisoVoz"))));
+        QCOMPARE(textoDe(aviso), LectorVoz::TextoNoResponde);
         QVERIFY(!w->Lector->Leyendo());
         QVERIFY(voz_->calladas > 0);
         QCOMPARE(voz_->dichos.size(), 1);
         aviso->accept();
-        QTRY_VERIFY(!w->findChild<QMessageBox *>(QStringLiteral("AvisoVoz")));
+        QTRY_VERIFY(!w->findChild<QDialog *>(QStringLiteral("AvisoVoz")));
         QTRY_VERIFY(w->isActiveWindow());
         // Tried again, it is given up again, without a second word.
         pulsar(w.get(), LectorVoz::Tecla);
         QVERIFY(w->Lector->Leyendo());
         QTRY_VERIFY(!w->Lector->Leyendo());
-        QVERIFY(!w->findChild<QMessageBox *>(QStringLiteral("AvisoVoz")));
+        QVERIFY(!w->findChild<QDialog *>(QStringLiteral("AvisoVoz")));
         w->ImgSiguiente_Click();
         QCOMPARE(w->UnidadActual, qint16(2));
     }

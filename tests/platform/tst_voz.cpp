@@ -15,7 +15,8 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
-#include <QMessageBox>
+#include <QDialog>
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -127,7 +128,12 @@ struct VentanaQueLee {
                                           nullptr, nullptr});
         ventana.show();
     }
-    QMessageBox *aviso() const { return ventana.findChild<QMessageBox *>(QStringLiteral("AvisoVoz")); }
+    QDialog *aviso() const { return ventana.findChild<QDialog *>(QStringLiteral("AvisoVoz")); }
+    QString textoDelAviso() const
+    {
+        const QLabel *l = aviso() ? aviso()->findChild<QLabel *>(QStringLiteral("TextoAviso")) : nullptr;
+        return l ? l->text() : QString();
+    }
 };
 }
 
@@ -209,7 +215,7 @@ private slots:
         v.lector->Empezar();
         QVERIFY(!v.lector->Leyendo());
         QTRY_VERIFY(v.aviso());
-        QCOMPARE(v.aviso()->text(), voz->Motivo());
+        QCOMPARE(v.textoDelAviso(), voz->Motivo());
     }
 
     void unServicioQueNoRespondeNoDetieneLaVentana()
@@ -236,12 +242,12 @@ private slots:
 
         // No sentence begins: the reading stops and the user is told once.
         QTRY_VERIFY_WITH_TIMEOUT(v.aviso() || fallida.count() > 0, 30000);
-        if (!v.aviso() || v.aviso()->text() != LectorVoz::TextoNoResponde) {
+        if (!v.aviso() || v.textoDelAviso() != LectorVoz::TextoNoResponde) {
             QTRY_VERIFY(v.aviso());
-            if (v.aviso()->text().contains(QStringLiteral("ninguna voz en español")))
+            if (v.textoDelAviso().contains(QStringLiteral("ninguna voz en español")))
                 QSKIP("The service has no Spanish voice here");
         }
-        QCOMPARE(v.aviso()->text(), LectorVoz::TextoNoResponde);
+        QCOMPARE(v.textoDelAviso(), LectorVoz::TextoNoResponde);
         QVERIFY(!v.lector->Leyendo());
         QCOMPARE(empezada.count(), 0);
         v.aviso()->accept();
