@@ -125,7 +125,7 @@ int &LectorVoz::EscalaPausas()
 int &LectorVoz::EsperaVoz()
 {
     // A voice set up on the first request starts its service first, which takes a moment.
-    static int ms = 8000;
+    static int ms = 6000;
     return ms;
 }
 
@@ -213,7 +213,9 @@ void LectorVoz::Empezar()
     encabezadoPendiente_ = indice_ == 0 && fuente_.encabezado;
     leyendo_ = true;
     activo() = this;
-    empezada_ = connect(voz, &Voz::Empezada, &espera_, &QTimer::stop);
+    // Begun, a piece may take its time, but not for ever: a service whose sound output is gone
+    // may say it has begun and never end.
+    empezada_ = connect(voz, &Voz::Empezada, this, [this] { espera_.start(EsperaVoz() * (2 + largoDicho_ / 40)); });
     dicha_ = connect(voz, &Voz::Dicha, this, &LectorVoz::Dicha);
     fallida_ = connect(voz, &Voz::Fallida, this, [this](const QString &motivo) {
         Detener();
@@ -286,6 +288,7 @@ void LectorVoz::Avanzar()
 void LectorVoz::Decir(const QString &texto)
 {
     // The voice answers from elsewhere, or never: the window goes on meanwhile.
+    largoDicho_ = int(texto.size());
     espera_.start(EsperaVoz());
     VozActual()->Decir(texto);
 }

@@ -57,7 +57,8 @@ public:
     // Pauses at the end of verses, stanzas and paragraphs, in milliseconds; tests set them short.
     static int &EscalaPausas();
     // How long a piece may wait for the voice to begin it before the reading is given up as
-    // one the voice does not answer, in milliseconds.
+    // one the voice does not answer, in milliseconds; once begun, it has twice as long and as
+    // much again for every 40 letters.
     static int &EsperaVoz();
     static const QString TextoNoResponde;
 
@@ -83,7 +84,8 @@ private:
     bool leyendo_ = false;
     bool propio_ = false;  // the reading is stepping through the window's handlers
     QTimer pausa_;
-    QTimer espera_;  // for the voice to begin the piece asked for
+    QTimer espera_;  // for the voice to begin, then to end, the piece asked for
+    int largoDicho_ = 0;
     // Escape in each window that answers the key; a window may go before the reader does.
     QList<QPointer<QShortcut>> escapes_;
     QMetaObject::Connection empezada_, dicha_, fallida_;

@@ -95,7 +95,7 @@ private slots:
         LectorVoz::FijarVoz(voz_);
         LectorVoz::EscalaPausas() = 0;
         LectorVoz::Avisado() = false;
-        LectorVoz::EsperaVoz() = 8000;
+        LectorVoz::EsperaVoz() = 6000;
     }
     void cleanup()
     {
@@ -449,11 +449,18 @@ private slots:
         QCOMPARE(w->TxtUnidad->InicioSeleccion(), 0);
     }
 
+    void unaVozQueNoRespondeSeDejaYSeDiceUnaVez_data()
+    {
+        QTest::addColumn<bool>("empieza");
+        QTest::newRow("nunca empieza") << false;
+        QTest::newRow("empieza y nunca acaba") << true;
+    }
     void unaVozQueNoRespondeSeDejaYSeDiceUnaVez()
     {
-        // The voice takes the text and never begins it: the reading gives it up, says why once,
-        // and the window works as ever.
-        voz_->responde = false;
+        // The voice takes the text and never begins it, or never ends it: the reading gives it
+        // up, says why once, and the window works as ever.
+        QFETCH(bool, empieza);
+        voz_->responde = empieza;
         LectorVoz::EsperaVoz() = 200;
         Estado e;
         auto w = abrir(e.mv, Cual::Leyendas);

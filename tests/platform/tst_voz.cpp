@@ -223,9 +223,8 @@ private slots:
         if (!sinServicio().isEmpty())
             QSKIP(qPrintable(QStringLiteral("No speech service: ") + sinServicio()));
         Voz *voz = Voz::DelSistema();
-        QSignalSpy empezada(voz, &Voz::Empezada);
         QSignalSpy fallida(voz, &Voz::Fallida);
-        // The service never begins a sentence, so the wait for it can be short.
+        // The service never begins a sentence, or never ends one, so the wait can be short.
         LectorVoz::EsperaVoz() = 1500;
         VentanaQueLee v;
         v.lector->Empezar();
@@ -240,7 +239,7 @@ private slots:
         const int antes = latidos;
         QTRY_VERIFY_WITH_TIMEOUT(latidos > antes + 10, 30000);
 
-        // No sentence begins: the reading stops and the user is told once.
+        // Nothing is said: the reading stops and the user is told once.
         QTRY_VERIFY_WITH_TIMEOUT(v.aviso() || fallida.count() > 0, 30000);
         if (!v.aviso() || v.textoDelAviso() != LectorVoz::TextoNoResponde) {
             QTRY_VERIFY(v.aviso());
@@ -249,7 +248,6 @@ private slots:
         }
         QCOMPARE(v.textoDelAviso(), LectorVoz::TextoNoResponde);
         QVERIFY(!v.lector->Leyendo());
-        QCOMPARE(empezada.count(), 0);
         v.aviso()->accept();
         QTRY_VERIFY(!v.aviso());
 
