@@ -95,7 +95,12 @@ if [ -n "$casa" ]; then
     done
     [ -f "$lista" ] || falla "no favourites list in the user's data folder"
     [ "$(cat "$lista")" = "95959595959595959595" ] || falla "favourites list: $(cat "$lista")"
-    sleep 0.2
+    # It takes the end signals once the system says that it catches SIGTERM.
+    for _ in $(seq 200); do
+        m=$(awk '/^SigCgt:/ { print $2 }' "/proc/$programa/status" 2>/dev/null)
+        [ -n "$m" ] && (( (16#$m >> 14) & 1 )) && break
+        sleep 0.1
+    done
     kill -TERM "$programa"
     rc=0
     wait "$programa" || rc=$?
