@@ -6,14 +6,13 @@
 #include <QDeadlineTimer>
 #include <QLocale>
 #include <QMutex>
-#include <QPointer>
 #include <QTextToSpeech>
 #include <QThread>
 #include <QVoice>
 
 #include <atomic>
-#include <utility>
 #include <chrono>
+#include <utility>
 #endif
 
 namespace {

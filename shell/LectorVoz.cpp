@@ -6,13 +6,13 @@
 #include <QBoxLayout>
 #include <QDialog>
 #include <QDialogButtonBox>
-#include <QLabel>
-#include <QStyle>
 #include <QKeySequence>
+#include <QLabel>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QShortcut>
+#include <QStyle>
 #include <QWindow>
 
 const QString LectorVoz::TextoLeer = QStringLiteral("Leer en voz alta");
@@ -66,7 +66,7 @@ public:
 
     void done(int r) override
     {
-        if (entregando_ || !destino_ || !destino_->isVisible()) {
+        if (entregando_ || !destino_ || !destino_->isVisible() || QApplication::activeWindow() == destino_) {
             QDialog::done(r);
             return;
         }

@@ -69,6 +69,20 @@ QAction *accionDelMenu(QPlainTextEdit *caja)
     return menu ? menu->findChild<QAction *>(QStringLiteral("AccionLectura")) : nullptr;
 }
 
+// The documentation window, opened from the menu.
+struct Documentacion {
+    QTemporaryDir dir;
+    ModVar mv;
+    FrmMain menu{mv, dir.path()};
+    QPointer<FrmDocs> docs;
+    Documentacion()
+    {
+        menu.show();
+        menu.Cmd(FrmMain::Textos)->click();
+        docs = menu.Documentacion();
+    }
+};
+
 // What the word on the voice says.
 QString textoDe(const QDialog *aviso)
 {
@@ -358,12 +372,8 @@ private slots:
 
     void laDocumentacionSeLeeYOtraPaginaLaDetiene()
     {
-        QTemporaryDir dir;
-        ModVar mv;
-        FrmMain menu(mv, dir.path());
-        menu.show();
-        menu.Cmd(FrmMain::Textos)->click();
-        QPointer<FrmDocs> docs = menu.Documentacion();
+        Documentacion d;
+        FrmDocs *docs = d.docs;
         QVERIFY(docs);
         const QList<Lectura::Pieza> frases = Lectura::Frases(Documentos::Pagina(0));
         const MapaPosiciones mapa(Documentos::Pagina(0));
@@ -383,12 +393,8 @@ private slots:
 
     void laDocumentacionSeLeeDesdeLoQueSeVe()
     {
-        QTemporaryDir dir;
-        ModVar mv;
-        FrmMain menu(mv, dir.path());
-        menu.show();
-        menu.Cmd(FrmMain::Textos)->click();
-        QPointer<FrmDocs> docs = menu.Documentacion();
+        Documentacion d;
+        FrmDocs *docs = d.docs;
         QVERIFY(docs);
         QPlainTextEdit *caja = docs->TxtDocs(0);
         const QList<Lectura::Pieza> frases = Lectura::Frases(Documentos::Pagina(0));
