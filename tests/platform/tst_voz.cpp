@@ -90,6 +90,20 @@ int socketMudo(const QString &ruta)
     return s;
 }
 
+// Our own service, if one was started and is still there: a service stuck on its output never
+// ends by itself.
+void pararServicio()
+{
+    if (caso().isEmpty() || caso() == QStringLiteral("muda") || caso() == QStringLiteral("sin_servicio"))
+        return;
+    QFile pid(qEnvironmentVariable("XDG_RUNTIME_DIR") + QStringLiteral("/speech-dispatcher/pid/speech-dispatcher.pid"));
+    if (pid.open(QIODevice::ReadOnly)) {
+        const int n = pid.readAll().trimmed().toInt();
+        if (n > 0)
+            ::kill(pid_t(n), SIGKILL);
+    }
+}
+
 // The window's thread, watched from another: a clock of the window's thread must keep ticking.
 // Held up for half a minute, it is blocked in the voice, and the test ends there, saying so,
 // rather than hang.
@@ -103,6 +117,7 @@ void vigilar()
             const int ahora = latidos.load();
             if (ahora == visto) {
                 std::fputs("FAIL: the window's thread has been blocked for 30 s (in the voice service)\n", stderr);
+                pararServicio();
                 std::_Exit(1);
             }
             visto = ahora;
@@ -150,16 +165,7 @@ private slots:
         vigilar();
     }
 
-    void cleanupTestCase()
-    {
-        // Our own service, if it is still there.
-        QFile pid(qEnvironmentVariable("XDG_RUNTIME_DIR") + QStringLiteral("/speech-dispatcher/pid/speech-dispatcher.pid"));
-        if (!caso().isEmpty() && caso() != QStringLiteral("muda") && pid.open(QIODevice::ReadOnly)) {
-            const int n = pid.readAll().trimmed().toInt();
-            if (n > 0)
-                ::kill(pid_t(n), SIGKILL);
-        }
-    }
+    void cleanupTestCase() { pararServicio(); }
 
     void unaFraseEspanolaSeDiceHastaElFinal()
     {
