@@ -125,11 +125,7 @@ FrmDocs::FrmDocs()
 
     // The boxes hold each CR LF of a page as one line break: the pieces' offsets are mapped.
     lector_ = new LectorVoz(this, {[this] { return Lectura::Frases(Documentos::Pagina(PaginaMostrada())); },
-                                   [this] {
-                                       const int i = PaginaMostrada();
-                                       return MapaPosiciones(Documentos::Pagina(i))
-                                           .aTexto(TxtDocs(i)->textCursor().selectionStart());
-                                   },
+                                   [this] { return DesdeDondeLeer(); },
                                    nullptr,
                                    [this](const Lectura::Pieza &frase) {
                                        const int i = PaginaMostrada();
@@ -144,6 +140,27 @@ FrmDocs::FrmDocs()
                                    nullptr});
     for (QPlainTextEdit *txt : txtDocs_)
         lector_->AnadirAlMenu(txt);
+}
+
+int FrmDocs::DesdeDondeLeer() const
+{
+    // From the caret when it is in sight, as the readers read; else from the first sentence that
+    // begins in sight, so that the reading stays where the reader has scrolled to.
+    const int i = PaginaMostrada();
+    const QPlainTextEdit *caja = TxtDocs(i);
+    const MapaPosiciones mapa(Documentos::Pagina(i));
+    const QRect vista = caja->viewport()->rect();
+    QTextCursor cursor = caja->textCursor();
+    cursor.setPosition(cursor.selectionStart());
+    if (vista.intersects(caja->cursorRect(cursor)))
+        return mapa.aTexto(cursor.position());
+    const int arriba = mapa.aTexto(caja->cursorForPosition(vista.topLeft()).position());
+    const int abajo = mapa.aTexto(caja->cursorForPosition(vista.bottomRight()).position());
+    const QList<Lectura::Pieza> frases = Lectura::Frases(Documentos::Pagina(i));
+    const int k = Lectura::PiezaEn(frases, arriba);
+    if (k >= 0 && frases.at(k).inicio < arriba && k + 1 < frases.size() && frases.at(k + 1).inicio <= abajo)
+        return frases.at(k + 1).inicio;
+    return arriba;
 }
 
 int FrmDocs::PaginaMostrada() const

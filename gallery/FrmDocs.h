@@ -33,7 +33,8 @@ public:
     void MostrarPagina(int i, int inicio, int largo);
     // The page whose text is in sight.
     int PaginaMostrada() const;
-    // Reads the page in sight aloud from the caret, sentence by sentence.
+    // Reads the page in sight aloud sentence by sentence, from the caret when it is in sight,
+    // else from the first sentence in sight.
     LectorVoz *Lector() const { return lector_; }
 
     void ImgMenuOff_MouseMove(int i);
@@ -47,6 +48,7 @@ protected:
 
 private:
     void Form_Load();
+    int DesdeDondeLeer() const;
 
     std::array<QPlainTextEdit *, NumPaginas> txtDocs_{};
     std::array<QLabel *, NumPaginas> imgTitulo_{};

@@ -8,6 +8,8 @@ class QObject;
 // ends by its usual way out, with its closing steps.
 namespace Senales {
 // From now on SIGTERM, SIGINT and SIGHUP call `alTerminar` from the event loop, as long as
-// `contexto` lives; once is enough, later signals are ignored while it runs.
-void AlTerminar(QObject *contexto, std::function<void()> alTerminar);
+// `contexto` lives. The program must never outlast the desktop's request, even with its event
+// loop held up: a second signal, or the first when `alTerminar` has not come back within
+// `plazo` seconds, ends the process at once by that signal, running nothing more of it.
+void AlTerminar(QObject *contexto, std::function<void()> alTerminar, unsigned plazo = 5);
 }

@@ -2,17 +2,97 @@
 #include "platform/Voz.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QBoxLayout>
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QKeySequence>
+#include <QLabel>
 #include <QMenu>
-#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QShortcut>
+#include <QStyle>
+#include <QWindow>
 
 const QString LectorVoz::TextoLeer = QStringLiteral("Leer en voz alta");
 const QString LectorVoz::TextoDetener = QStringLiteral("Detener la lectura");
+const QString LectorVoz::TextoNoResponde =
+    QStringLiteral("La lectura en voz alta se ha detenido: el servicio de voz del equipo no responde.");
 
 namespace {
+// The word on a voice that cannot read. It blocks nothing: the window goes on as ever behind it.
+// Read, it hands the keyboard back to the window it was asked from before it goes: were it to go
+// first, the window manager would pick another window of ours to activate (openbox takes the main
+// menu, which then comes in front of the poem windows). A dialog of our own, since a message box
+// goes at once when its button is pressed.
+class AvisoLectura : public QDialog {
+public:
+    AvisoLectura(const QString &motivo, QWidget *destino, const QList<QWidget *> &encima)
+        : QDialog(destino, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+          destino_(destino)
+    {
+        setObjectName(QStringLiteral("AvisoVoz"));
+        setWindowTitle(QStringLiteral("Obras de Ortavel"));
+        setWindowModality(Qt::NonModal);
+        setAttribute(Qt::WA_DeleteOnClose);
+        auto *icono = new QLabel(this);
+        const int lado = style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, this);
+        icono->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxInformation, nullptr, this).pixmap(lado, lado));
+        icono->setAlignment(Qt::AlignTop);
+        auto *texto = new QLabel(motivo, this);
+        texto->setObjectName(QStringLiteral("TextoAviso"));
+        texto->setWordWrap(true);
+        texto->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        texto->setMinimumWidth(300);
+        auto *botones = new QDialogButtonBox(QDialogButtonBox::Ok, this);
+        botones->button(QDialogButtonBox::Ok)->setText(QStringLiteral("Aceptar"));
+        connect(botones, &QDialogButtonBox::accepted, this, &QDialog::accept);
+        auto *fila = new QHBoxLayout;
+        fila->addWidget(icono);
+        fila->addWidget(texto, 1);
+        auto *todo = new QVBoxLayout(this);
+        todo->addLayout(fila);
+        todo->addWidget(botones);
+        todo->setSizeConstraint(QLayout::SetFixedSize);
+        for (QWidget *w : encima)
+            if (w)
+                encima_.append(w);
+        // Where the window manager never hands the activation over, the word goes all the same.
+        plazo_.setSingleShot(true);
+        plazo_.setInterval(1000);
+        connect(&plazo_, &QTimer::timeout, this, [this] { QDialog::done(resultado_); });
+    }
+
+    void done(int r) override
+    {
+        if (entregando_ || !destino_ || !destino_->isVisible() || QApplication::activeWindow() == destino_) {
+            QDialog::done(r);
+            return;
+        }
+        entregando_ = true;
+        resultado_ = r;
+        for (const QPointer<QWidget> &w : encima_)
+            if (w && w->isVisible())
+                w->raise();
+        connect(qApp, &QGuiApplication::focusWindowChanged, this, [this] {
+            if (destino_ && QApplication::activeWindow() == destino_ && plazo_.isActive()) {
+                plazo_.stop();
+                QDialog::done(resultado_);
+            }
+        });
+        plazo_.start();
+        destino_->activateWindow();
+    }
+
+private:
+    QPointer<QWidget> destino_;
+    QList<QPointer<QWidget>> encima_;
+    QTimer plazo_;
+    bool entregando_ = false;
+    int resultado_ = 0;
+};
+
 QPointer<LectorVoz> &activo()
 {
     static QPointer<LectorVoz> lector;
@@ -42,10 +122,22 @@ int &LectorVoz::EscalaPausas()
     return porCiento;
 }
 
+int &LectorVoz::EsperaVoz()
+{
+    // A voice set up on the first request starts its service first, which takes a moment.
+    static int ms = 6000;
+    return ms;
+}
+
 LectorVoz::LectorVoz(QWidget *ventana, Fuente fuente) : QObject(ventana), ventana_(ventana), fuente_(std::move(fuente))
 {
     pausa_.setSingleShot(true);
     connect(&pausa_, &QTimer::timeout, this, &LectorVoz::Siguiente);
+    espera_.setSingleShot(true);
+    connect(&espera_, &QTimer::timeout, this, [this] {
+        Detener();
+        Avisar(TextoNoResponde);
+    });
     Atender(ventana);
 }
 
@@ -121,6 +213,9 @@ void LectorVoz::Empezar()
     encabezadoPendiente_ = indice_ == 0 && fuente_.encabezado;
     leyendo_ = true;
     activo() = this;
+    // Begun, a piece may take its time, but not for ever: a service whose sound output is gone
+    // may say it has begun and never end.
+    empezada_ = connect(voz, &Voz::Empezada, this, [this] { espera_.start(EsperaVoz() * (2 + largoDicho_ / 40)); });
     dicha_ = connect(voz, &Voz::Dicha, this, &LectorVoz::Dicha);
     fallida_ = connect(voz, &Voz::Fallida, this, [this](const QString &motivo) {
         Detener();
@@ -139,6 +234,8 @@ void LectorVoz::Detener()
         return;
     leyendo_ = false;
     pausa_.stop();
+    espera_.stop();
+    disconnect(empezada_);
     disconnect(dicha_);
     disconnect(fallida_);
     VozActual()->Callar();
@@ -159,7 +256,7 @@ void LectorVoz::Avanzar()
             const QString encabezado = fuente_.encabezado();
             if (!encabezado.isEmpty()) {
                 diciendoEncabezado_ = true;
-                VozActual()->Decir(encabezado);
+                Decir(encabezado);
                 return;
             }
         }
@@ -185,13 +282,22 @@ void LectorVoz::Avanzar()
     if (p.voz.isEmpty())
         pausa_.start(Milisegundos(p.pausa));
     else
-        VozActual()->Decir(p.voz);
+        Decir(p.voz);
+}
+
+void LectorVoz::Decir(const QString &texto)
+{
+    // The voice answers from elsewhere, or never: the window goes on meanwhile.
+    largoDicho_ = int(texto.size());
+    espera_.start(EsperaVoz());
+    VozActual()->Decir(texto);
 }
 
 void LectorVoz::Dicha()
 {
     if (!leyendo_)
         return;
+    espera_.stop();
     pausa_.start(diciendoEncabezado_ ? Milisegundos(Lectura::Pausa::Estrofa)
                                      : Milisegundos(piezas_.at(indice_).pausa));
 }
@@ -226,20 +332,7 @@ void LectorVoz::Avisar(const QString &motivo)
     if (Avisado())
         return;
     Avisado() = true;
-    auto *aviso = new QMessageBox(QMessageBox::Information, QStringLiteral("Obras de Ortavel"), motivo,
-                                  QMessageBox::Ok, pedidaEn_ ? pedidaEn_.data() : ventana_.data());
-    aviso->setObjectName(QStringLiteral("AvisoVoz"));
-    aviso->button(QMessageBox::Ok)->setText(QStringLiteral("Aceptar"));
-    // It blocks nothing: the window goes on as ever behind it.
-    aviso->setWindowModality(Qt::NonModal);
-    aviso->setAttribute(Qt::WA_DeleteOnClose);
-    // Read, it hands the keyboard back to the window it was asked from.
-    connect(aviso, &QMessageBox::finished, this, [this] {
-        for (QWidget *w : {ventana_.data(), pedidaEn_.data()})
-            if (w && w->isVisible())
-                w->raise();
-        if (QWidget *w = pedidaEn_ ? pedidaEn_.data() : ventana_.data())
-            w->activateWindow();
-    });
+    QWidget *destino = pedidaEn_ ? pedidaEn_.data() : ventana_.data();
+    auto *aviso = new AvisoLectura(motivo, destino, {ventana_.data(), pedidaEn_.data()});
     aviso->show();
 }

@@ -56,6 +56,11 @@ public:
     static bool &Avisado();
     // Pauses at the end of verses, stanzas and paragraphs, in milliseconds; tests set them short.
     static int &EscalaPausas();
+    // How long a piece may wait for the voice to begin it before the reading is given up as
+    // one the voice does not answer, in milliseconds; once begun, it has twice as long and as
+    // much again for every 40 letters.
+    static int &EsperaVoz();
+    static const QString TextoNoResponde;
 
 signals:
     void Cambio(bool leyendo);
@@ -65,6 +70,7 @@ private:
     void Dicha();
     void Siguiente();
     void Avisar(const QString &motivo);
+    void Decir(const QString &texto);
     int Milisegundos(Lectura::Pausa p) const;
 
     QPointer<QWidget> ventana_;
@@ -78,7 +84,9 @@ private:
     bool leyendo_ = false;
     bool propio_ = false;  // the reading is stepping through the window's handlers
     QTimer pausa_;
+    QTimer espera_;  // for the voice to begin, then to end, the piece asked for
+    int largoDicho_ = 0;
     // Escape in each window that answers the key; a window may go before the reader does.
     QList<QPointer<QShortcut>> escapes_;
-    QMetaObject::Connection dicha_, fallida_;
+    QMetaObject::Connection empezada_, dicha_, fallida_;
 };

@@ -36,6 +36,8 @@ private slots:
                                                   "xvfb openbox xdotool x11-utils");
         if (!falta.isEmpty())
             QSKIP(qPrintable(falta));
+        // No speech service answers at the voice's address: reading aloud says why it cannot.
+        qputenv("SPEECHD_ADDRESS", QFile::encodeName(QStringLiteral("unix_socket:") + carpeta_.filePath("nadie.sock")));
         arrancar(QStringLiteral(ORTAVEL_PROGRAMA));
         if (QTest::currentTestFailed())
             return;
@@ -106,6 +108,36 @@ private slots:
         clic(menu_, BotonRimas);
         QVERIFY(esperar([&] { return aLaVista(nr_) && aLaVista(visor_); }));
         QVERIFY(esperar([&] { return encima(nr_, menu_) && encima(visor_, menu_); }));
+    }
+
+    void trasElAvisoDeLaVozLasRimasSiguenComoAntes()
+    {
+        clic(nr_, FondoNavegador);
+        QVERIFY(esperar([&] { return activa() == nr_ && encima(nr_, menu_) && encima(visor_, menu_); }));
+        const QList<quint32> antes = pila();
+        // F5 where the focus is: the navigator says, in a window of its own, why it cannot read.
+        xdotool({"key", "F5"});
+        quint32 aviso = 0;
+        QVERIFY(esperar([&] {
+            aviso = activa();
+            return aviso != 0 && !antes.contains(aviso) && pila().contains(aviso);
+        }, 20000));
+        QVERIFY(propiedad(aviso, "WM_NAME").contains(TituloMenu));
+        xdotool({"key", "Return"});
+        // Read, it leaves the windows as they stood, the navigator active and the menu behind.
+        QVERIFY(esperar([&] { return !pila().contains(aviso) && activa() == nr_ && pila() == antes; }));
+        // A click on the bare page hands the activation to the navigator, in front of the menu.
+        clic(visor_, QPoint(30, 30));
+        QVERIFY(esperar([&] { return activa() == nr_; }));
+        QVERIFY(encima(visor_, menu_) && encima(nr_, menu_));
+        // And the poem's own menu opens on a right click.
+        auto visibles = [&] { return correr("xdotool", {"search", "--onlyvisible", "--classname", "ortavel"}).split('\n', Qt::SkipEmptyParts).size(); };
+        const qsizetype ventanas = visibles();
+        xdotool({"mousemove", "--sync", "--window", QString::number(visor_), QString::number(CajaRima71.x()),
+                 QString::number(CajaRima71.y()), "click", "3"});
+        QVERIFY(esperar([&] { return visibles() == ventanas + 1; }));
+        xdotool({"key", "Escape"});
+        QVERIFY(esperar([&] { return visibles() == ventanas; }));
     }
 
     void cerrarLaPaginaDesdeElGestorCierraElPar()

@@ -14,13 +14,16 @@
 #include <QAction>
 #include <QClipboard>
 #include <QMenu>
-#include <QMessageBox>
+#include <QDialog>
+#include <QLabel>
 #include <QPushButton>
+#include <QScrollBar>
 
 namespace {
 class VozFalsa : public Voz {
 public:
     bool preparada = true;
+    bool responde = true;  // false: a voice that takes every text and never begins one
     QStringList dichos;
     bool hablando = false;
     int calladas = 0;
@@ -32,6 +35,8 @@ public:
     {
         dichos << t;
         hablando = true;
+        if (responde)
+            emit Empezada();
     }
     void Callar() override
     {
@@ -64,6 +69,27 @@ QAction *accionDelMenu(QPlainTextEdit *caja)
     return menu ? menu->findChild<QAction *>(QStringLiteral("AccionLectura")) : nullptr;
 }
 
+// The documentation window, opened from the menu.
+struct Documentacion {
+    QTemporaryDir dir;
+    ModVar mv;
+    FrmMain menu{mv, dir.path()};
+    QPointer<FrmDocs> docs;
+    Documentacion()
+    {
+        menu.show();
+        menu.Cmd(FrmMain::Textos)->click();
+        docs = menu.Documentacion();
+    }
+};
+
+// What the word on the voice says.
+QString textoDe(const QDialog *aviso)
+{
+    const QLabel *l = aviso->findChild<QLabel *>(QStringLiteral("TextoAviso"));
+    return l ? l->text() : QString();
+}
+
 void pulsar(QWidget *w, int tecla)
 {
     w->activateWindow();
@@ -83,6 +109,7 @@ private slots:
         LectorVoz::FijarVoz(voz_);
         LectorVoz::EscalaPausas() = 0;
         LectorVoz::Avisado() = false;
+        LectorVoz::EsperaVoz() = 6000;
     }
     void cleanup()
     {
@@ -345,12 +372,8 @@ private slots:
 
     void laDocumentacionSeLeeYOtraPaginaLaDetiene()
     {
-        QTemporaryDir dir;
-        ModVar mv;
-        FrmMain menu(mv, dir.path());
-        menu.show();
-        menu.Cmd(FrmMain::Textos)->click();
-        QPointer<FrmDocs> docs = menu.Documentacion();
+        Documentacion d;
+        FrmDocs *docs = d.docs;
         QVERIFY(docs);
         const QList<Lectura::Pieza> frases = Lectura::Frases(Documentos::Pagina(0));
         const MapaPosiciones mapa(Documentos::Pagina(0));
@@ -368,6 +391,45 @@ private slots:
         docs->close();
     }
 
+    void laDocumentacionSeLeeDesdeLoQueSeVe()
+    {
+        Documentacion d;
+        FrmDocs *docs = d.docs;
+        QVERIFY(docs);
+        QPlainTextEdit *caja = docs->TxtDocs(0);
+        const QList<Lectura::Pieza> frases = Lectura::Frases(Documentos::Pagina(0));
+        const MapaPosiciones mapa(Documentos::Pagina(0));
+        auto aLaVista = [caja, &mapa](int offset) {
+            QTextCursor c(caja->document());
+            c.setPosition(mapa.aDocumento(offset));
+            return caja->viewport()->rect().contains(caja->cursorRect(c));
+        };
+        // Scrolled half-way down, the caret left at the top: the reading begins with the first
+        // sentence that begins in sight, and the page stays where it is.
+        QScrollBar *barra = caja->verticalScrollBar();
+        QVERIFY(barra->maximum() > 0);
+        barra->setValue(barra->maximum() / 2);
+        const int vista = barra->value();
+        const int arriba = mapa.aTexto(caja->cursorForPosition(QPoint(0, 0)).position());
+        int k = 0;
+        while (frases.at(k).inicio < arriba)
+            ++k;
+        QVERIFY(k > 0 && aLaVista(frases.at(k).inicio));
+        pulsar(docs, LectorVoz::Tecla);
+        QCOMPARE(voz_->dichos, QStringList{frases.at(k).voz});
+        QVERIFY(barra->value() >= vista);
+        QVERIFY(aLaVista(frases.at(k).inicio));
+        docs->Lector()->Detener();
+        // The caret in sight, in a later sentence: from there.
+        QVERIFY(aLaVista(frases.at(k + 1).inicio + 1));
+        QTextCursor c(caja->document());
+        c.setPosition(mapa.aDocumento(frases.at(k + 1).inicio + 1));
+        caja->setTextCursor(c);
+        pulsar(docs, LectorVoz::Tecla);
+        QCOMPARE(voz_->dichos.last(), frases.at(k + 1).voz);
+        docs->close();
+    }
+
     void sinVozLoDiceUnaSolaVezYNadaCambia()
     {
         voz_->preparada = false;
@@ -375,22 +437,57 @@ private slots:
         auto w = abrir(e.mv, Cual::Leyendas);
         const QString texto = w->TxtUnidad->Texto();
         pulsar(w.get(), LectorVoz::Tecla);
-        QMessageBox *aviso = nullptr;
-        QTRY_VERIFY((aviso = w->findChild<QMessageBox *>(QStringLiteral("AvisoVoz"))));
-        QCOMPARE(aviso->text(), voz_->Motivo());
-        QCOMPARE(aviso->button(QMessageBox::Ok)->text(), QStringLiteral("Aceptar"));
+        QDialog *aviso = nullptr;
+        QTRY_VERIFY((aviso = w->findChild<QDialog *>(QStringLiteral("AvisoVoz"))));
+        QCOMPARE(textoDe(aviso), voz_->Motivo());
+        QCOMPARE(aviso->findChild<QPushButton *>()->text(), QStringLiteral("Aceptar"));
         QCOMPARE(aviso->windowModality(), Qt::NonModal);
         QVERIFY(!w->Lector->Leyendo());
         aviso->accept();
-        QTRY_VERIFY(!w->findChild<QMessageBox *>(QStringLiteral("AvisoVoz")));
+        QTRY_VERIFY(!w->findChild<QDialog *>(QStringLiteral("AvisoVoz")));
         // Once a run: the key then does nothing, and the window works as ever.
         pulsar(w.get(), LectorVoz::Tecla);
         QTest::qWait(50);
-        QVERIFY(!w->findChild<QMessageBox *>(QStringLiteral("AvisoVoz")));
+        QVERIFY(!w->findChild<QDialog *>(QStringLiteral("AvisoVoz")));
         QVERIFY(voz_->dichos.isEmpty());
         w->ImgSiguiente_Click();
         QCOMPARE(w->UnidadActual, qint16(2));
         QCOMPARE(w->TxtUnidad->InicioSeleccion(), 0);
+    }
+
+    void unaVozQueNoRespondeSeDejaYSeDiceUnaVez_data()
+    {
+        QTest::addColumn<bool>("empieza");
+        QTest::newRow("nunca empieza") << false;
+        QTest::newRow("empieza y nunca acaba") << true;
+    }
+    void unaVozQueNoRespondeSeDejaYSeDiceUnaVez()
+    {
+        // The voice takes the text and never begins it, or never ends it: the reading gives it
+        // up, says why once, and the window works as ever.
+        QFETCH(bool, empieza);
+        voz_->responde = empieza;
+        LectorVoz::EsperaVoz() = 200;
+        Estado e;
+        auto w = abrir(e.mv, Cual::Leyendas);
+        pulsar(w.get(), LectorVoz::Tecla);
+        QVERIFY(w->Lector->Leyendo());
+        QDialog *aviso = nullptr;
+        QTRY_VERIFY((aviso = w->findChild<QDialog *>(QStringLiteral("AvisoVoz"))));
+        QCOMPARE(textoDe(aviso), LectorVoz::TextoNoResponde);
+        QVERIFY(!w->Lector->Leyendo());
+        QVERIFY(voz_->calladas > 0);
+        QCOMPARE(voz_->dichos.size(), 1);
+        aviso->accept();
+        QTRY_VERIFY(!w->findChild<QDialog *>(QStringLiteral("AvisoVoz")));
+        QTRY_VERIFY(w->isActiveWindow());
+        // Tried again, it is given up again, without a second word.
+        pulsar(w.get(), LectorVoz::Tecla);
+        QVERIFY(w->Lector->Leyendo());
+        QTRY_VERIFY(!w->Lector->Leyendo());
+        QVERIFY(!w->findChild<QDialog *>(QStringLiteral("AvisoVoz")));
+        w->ImgSiguiente_Click();
+        QCOMPARE(w->UnidadActual, qint16(2));
     }
 
     void unaSolaVentanaLeeALaVez()

@@ -5,6 +5,39 @@
 #include <QMessageBox>
 #include <QProcess>
 #include <csignal>
+#include <cstdio>
+#include <unistd.h>
+
+namespace {
+// The signals of `linea` of /proc/PID/status ("SigCgt:", "ShdPnd:" ...) hold `senal`.
+bool enEstado(qint64 pid, const char *linea, int senal)
+{
+    QFile f(QStringLiteral("/proc/%1/status").arg(pid));
+    if (!f.open(QIODevice::ReadOnly))
+        return false;
+    for (const QByteArray &l : f.readAll().split('\n'))
+        if (l.startsWith(linea))
+            return (l.mid(int(qstrlen(linea))).trimmed().toULongLong(nullptr, 16) >> (senal - 1)) & 1;
+    return false;
+}
+bool pendiente(qint64 pid, int senal) { return enEstado(pid, "SigPnd:", senal) || enEstado(pid, "ShdPnd:", senal); }
+
+// This program again, as a process whose event loop is held up for good once it has taken the
+// signals: what a window stuck in a call that never returns leaves.
+bool arrancarBloqueado(QProcess &p, unsigned plazo)
+{
+    p.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--bloqueado"), QString::number(plazo)});
+    if (!p.waitForStarted(10000))
+        return false;
+    QDeadlineTimer fin(30000);
+    while (!p.canReadLine()) {
+        if (fin.hasExpired() || p.state() != QProcess::Running)
+            return false;
+        p.waitForReadyRead(1000);
+    }
+    return p.readLine().trimmed() == "bloqueado";
+}
+}
 
 class TstSenales : public QObject {
     Q_OBJECT
@@ -36,13 +69,50 @@ private slots:
         p.setProcessEnvironment(env);
         p.start(programa, {});
         QVERIFY(p.waitForStarted(10000));
-        // Its load step has run once the favourites file is there.
-        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(carpeta.filePath("LstFav2.dat")), 20000);
-        QTest::qWait(200);
+        // It has taken the signal once the system says it catches it.
+        QTRY_VERIFY_WITH_TIMEOUT(enEstado(p.processId(), "SigCgt:", senal), 20000);
         ::kill(pid_t(p.processId()), senal);
         QVERIFY(p.waitForFinished(20000));
         QCOMPARE(p.exitStatus(), QProcess::NormalExit);
         QCOMPARE(p.exitCode(), 0);
+    }
+
+    // Held up, the program still ends: at a second signal, or when the first has had no answer
+    // within the time given.
+    void unProgramaBloqueadoTerminaConLaSegundaSenal_data()
+    {
+        QTest::addColumn<int>("primera");
+        QTest::addColumn<int>("segunda");
+        QTest::newRow("SIGTERM dos veces") << int(SIGTERM) << int(SIGTERM);
+        QTest::newRow("SIGINT y SIGTERM") << int(SIGINT) << int(SIGTERM);
+        QTest::newRow("SIGHUP y SIGINT") << int(SIGHUP) << int(SIGINT);
+    }
+    void unProgramaBloqueadoTerminaConLaSegundaSenal()
+    {
+        QFETCH(int, primera);
+        QFETCH(int, segunda);
+        QProcess p;
+        // Given ten minutes to answer the first: only the second can end it within the test.
+        QVERIFY(arrancarBloqueado(p, 600));
+        const qint64 pid = p.processId();
+        ::kill(pid_t(pid), primera);
+        QTRY_VERIFY_WITH_TIMEOUT(!pendiente(pid, primera), 20000);
+        QCOMPARE(p.state(), QProcess::Running);
+        ::kill(pid_t(pid), segunda);
+        QVERIFY(p.waitForFinished(20000));
+        // Ended by the signal itself, as its sender meant.
+        QCOMPARE(p.exitStatus(), QProcess::CrashExit);
+        QCOMPARE(p.exitCode(), segunda);
+    }
+
+    void unProgramaBloqueadoTerminaAlVencerElPlazo()
+    {
+        QProcess p;
+        QVERIFY(arrancarBloqueado(p, 1));
+        ::kill(pid_t(p.processId()), SIGTERM);
+        QVERIFY(p.waitForFinished(30000));
+        QCOMPARE(p.exitStatus(), QProcess::CrashExit);
+        QCOMPARE(p.exitCode(), int(SIGTERM));
     }
 
     void alTerminarSeGuardaLoQueNoSePudoGuardarAntes()
@@ -63,5 +133,23 @@ private slots:
     }
 };
 
-QTEST_MAIN(TstSenales)
+int main(int argc, char **argv)
+{
+    if (argc == 3 && qstrcmp(argv[1], "--bloqueado") == 0) {
+        QCoreApplication app(argc, argv);
+        QObject contexto;
+        Senales::AlTerminar(&contexto, [] { std::_Exit(0); }, unsigned(std::atoi(argv[2])));
+        std::puts("bloqueado");
+        std::fflush(stdout);
+        // The event loop never runs: the thread waits for ever (the test keeps the pipe open).
+        char c;
+        while (::read(STDIN_FILENO, &c, 1) != 0) {
+        }
+        return 3;
+    }
+    QApplication app(argc, argv);
+    TstSenales prueba;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&prueba, argc, argv);
+}
 #include "tst_senales.moc"
