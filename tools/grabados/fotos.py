@@ -25,8 +25,8 @@ from albumina import Cuerpo, F, Lienzo, bulto, carton, cresta, jpeg, revelar, sv
 from estudio import (apoyacabezas, cabeza, columna, cortina, fondo, mano, pliegues,  # noqa: E402
                      pliegues_azar, suelo)
 from figuras import brazo, chistera, hombre_de_pie, sentado  # noqa: E402
-from paisaje import (arbol, chopo, cielo, fantasma, monte, perfil, piedra, pinar,  # noqa: E402
-                     reflejo)
+from paisaje import (adoquines, arbol, chopo, cielo, cornisa, fantasma, intemperie, monte,  # noqa: E402
+                     perfil, piedra, pinar, reflejo)
 
 OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', 'assets', 'fotos')
 SEPIA = '#5a3a20'
@@ -196,16 +196,19 @@ def foto_04():
     return L, rgb, 'Clara Ortavel, la hermana del poeta, sentada con su chal (Oronda, hacia 1865).', ''
 
 
-def fachada(L, poly, luz, hiladas=None, llagas=None, sombra=(4, 3, 2, 0.3), borroso=0.0):
+def fachada(L, poly, luz, hiladas=None, llagas=None, sombra=(4, 3, 2, 0.3), borroso=0.0, viejo=0.8):
     d = L.poligono(poly)
     if sombra:
         L.sombra_suelo(d, *sombra)
     L.componer_borroso(piedra(L, luz, hiladas=hiladas, llagas=llagas), L.cov(d), borroso)
+    if viejo:
+        intemperie(L, d, max(p[1] for p in poly), viejo)
     return d
 
 
-def hueco(L, x, y, w, h, arco=True, luz=0.12, derrame=0.35):
-    """A window or door: dark inside, its reveal lit on the side away from the sun."""
+def hueco(L, x, y, w, h, arco=True, luz=0.12, derrame=0.35, fondo=2.5):
+    """A window or door set into a wall: dark inside, the sun from the upper left lighting its
+    right-hand reveal and its sill, the lintel's shadow falling into it."""
     pts = [(x, y + h), (x, y + (w / 2 if arco else 0))]
     if arco:
         for k in range(1, 12):
@@ -213,50 +216,65 @@ def hueco(L, x, y, w, h, arco=True, luz=0.12, derrame=0.35):
             pts.append((x + w / 2 + math.cos(a) * w / 2, y + w / 2 - math.sin(a) * w / 2))
     pts += [(x + w, y + (w / 2 if arco else 0)), (x + w, y + h)]
     d = L.poligono(pts)
-    L.pintar(d, luz * (1 + 0.2 * L.ruido(1, 1)))
-    # the reveal: the right-hand jamb catches the light
-    jamba = np.maximum(d, -(L.x - (x + w - w * derrame * 0.4)))
-    L.pintar(jamba, 0.45, 0.6)
+    interior = luz * (1 + 0.25 * L.ruido(1.2, 2)) * (1 + 0.6 * np.clip((L.y - y) / max(h, 1), 0, 1))
+    L.pintar(d, interior)
+    jamba = np.maximum(d, -(L.x - (x + w - fondo * 0.8)))
+    L.pintar(jamba, 0.5, 0.85)
+    L.pintar(L.caja(x - 0.5, y + h - 0.3, x + w + 0.5, y + h + 1.2), 0.88)
     return d
 
 
 def foto_05():
     L = Lienzo(211, 300, 105)
     cielo(L, 220)
-    # the tower: sunlit front, shaded side, belfry openings and a pyramid spire
-    fachada(L, [(70, 210), (70, 44), (112, 44), (112, 210)], 0.72, hiladas=(44, 5), llagas=9)
-    fachada(L, [(112, 210), (112, 44), (124, 50), (124, 210)], 0.42, hiladas=(44, 5), sombra=None)
-    fachada(L, [(66, 46), (96, 4), (114, 46)], 0.55, sombra=None)
-    fachada(L, [(96, 4), (114, 46), (128, 50)], 0.3, sombra=None)
-    L.pintar(L.tubo(96, 4, 96, -6, 0.7), 0.25)
-    L.pintar(L.tubo(91, -1, 101, -1, 0.6), 0.25)
+    # the nave's roof behind, and the tower: sunlit front, shaded side, belfry, spire
+    fachada(L, [(118, 112), (150, 92), (211, 92), (211, 120)], 0.38, sombra=None)
+    fachada(L, [(70, 212), (70, 44), (112, 44), (112, 212)], 0.8, hiladas=(44, 5), llagas=9)
+    fachada(L, [(112, 212), (112, 44), (124, 49), (124, 212)], 0.36, hiladas=(44, 5), sombra=None)
+    fachada(L, [(66, 46), (95, 2), (112, 46)], 0.6, sombra=None)
+    fachada(L, [(95, 2), (112, 46), (126, 50)], 0.26, sombra=None)
+    for k in range(7):
+        L.pintar(L.tubo(95 - k * 4.1, 2 + k * 6.2, 95 + k * 2.4, 2 + k * 6.2, 0.25), 0.45, 0.5)
+    L.pintar(L.tubo(95, 2, 95, -6, 0.6), 0.22)
+    L.pintar(L.tubo(91, -2, 99, -2, 0.5), 0.22)
+    for pin in (68, 110):
+        fachada(L, [(pin - 2, 46), (pin + 2, 34), (pin + 6, 46)], 0.55, sombra=None)
     for y in (62, 104):
         for x in (76, 96):
-            hueco(L, x, y, 11, 26)
-    for yy in (126, 170):
-        L.pintar(L.caja(66, yy - 2, 126, yy + 2, 0.5), 0.85)
-        L.pintar(L.caja(66, yy + 2, 126, yy + 3.5), 0.35, 0.6)
-    # the front of the nave with its rose window and door
-    fachada(L, [(124, 210), (124, 110), (164, 78), (204, 110), (204, 210)], 0.64, hiladas=(78, 6), llagas=10)
-    rosa = L.circulo(164, 130, 14)
-    L.pintar(rosa, 0.6)
-    L.pintar(L.circulo(164, 130, 10.5), 0.18)
-    for k in range(8):
-        a = k * math.pi / 4
-        L.pintar(L.tubo(164, 130, 164 + 10 * math.cos(a), 130 + 10 * math.sin(a), 0.8), 0.55)
-    L.pintar(L.circulo(164, 130, 2.2), 0.55)
-    hueco(L, 150, 172, 28, 40)
-    # houses at the square's sides, and the square itself with its paving
-    for x, w, h, v in ((-4, 62, 100, 0.55), (176, 40, 74, 0.6)):
+            hueco(L, x, y, 11, 26, luz=0.1)
+            for k in range(4):
+                L.pintar(L.caja(x + 1, y + 10 + k * 4, x + 10, y + 11.2 + k * 4), 0.3, 0.8)
+    for yy in (48, 126, 170):
+        cornisa(L, 66, 126, yy, 2.6, 3.5, 0.92)
+    # the front of the nave: buttresses, the rose window, the portal with its archivolts
+    fachada(L, [(124, 212), (124, 110), (164, 80), (204, 110), (204, 212)], 0.7, hiladas=(80, 6), llagas=10)
+    fachada(L, [(164, 80), (204, 110), (211, 114), (211, 212), (204, 212)], 0.34, sombra=None)
+    for bx in (124, 198):
+        fachada(L, [(bx, 212), (bx, 118), (bx + 3, 112), (bx + 6, 118), (bx + 6, 212)], 0.82, hiladas=(80, 6), sombra=(2, 1, 1, 0.4))
+        L.pintar(L.caja(bx + 4.5, 118, bx + 6, 212), 0.45, 0.8)
+    cornisa(L, 124, 204, 152, 2, 3, 0.9)
+    L.sombra_suelo(L.circulo(164, 128, 15), 1.5, 1.5, 1, 0.5)
+    L.pintar(L.circulo(164, 128, 15), piedra(L, 0.8))
+    L.pintar(L.circulo(164, 128, 11.5), 0.14)
+    for k in range(12):
+        a = k * math.pi / 6
+        L.pintar(L.tubo(164 + 2.5 * math.cos(a), 128 + 2.5 * math.sin(a), 164 + 11 * math.cos(a), 128 + 11 * math.sin(a), 0.7), 0.62)
+    L.pintar(L.circulo(164, 128, 2.6), 0.66)
+    for k, ww in enumerate((40, 34, 28)):
+        x0 = 164 - ww / 2
+        L.sombra_suelo(L.caja(x0, 212 - 44 - k * 3, x0 + ww, 212), 1, 1, 1, 0.25)
+        hueco(L, x0, 212 - 40 - (2 - k) * 4 + 6, ww, 34 + (2 - k) * 4, luz=0.62 - 0.12 * k, fondo=1)
+    hueco(L, 153, 180, 22, 32, luz=0.1)
+    # the houses at the square's sides, and the square in its paving
+    for x, w, h, v in ((-4, 62, 100, 0.62), (176, 40, 74, 0.66)):
         fachada(L, [(x, 300), (x, 300 - h), (x + w, 300 - h), (x + w, 300)], v, hiladas=(300 - h, 4.5), sombra=(4, 2, 2, 0.35))
         fachada(L, [(x - 3, 300 - h), (x + w / 2, 300 - h - 14), (x + w + 3, 300 - h)], 0.3, sombra=None)
+        cornisa(L, x - 3, x + w + 3, 300 - h, 2, 5, 0.5)
         for yy in range(300 - h + 14, 280, 24):
             hueco(L, x + 10, yy, 9, 14, arco=False)
             hueco(L, x + w - 20, yy, 9, 14, arco=False)
-    plaza = L.caja(56, 212, 180, 300)
-    v = 0.66 * (0.92 + 0.08 * ((np.floor(L.x / 5) + np.floor(np.clip(L.y - 212, 0, None) ** 1.2 / 4)) % 2)) * (1 + 0.05 * L.ruido(2, 2))
-    L.componer(v.astype(F), L.cov(plaza))
-    L.sombra_suelo(L.caja(124, 100, 204, 212), 4, 4, 4, 0.25)
+    adoquines(L, L.caja(56, 212, 180, 300), 190, 118, luz=0.7)
+    L.sombra_suelo(L.caja(124, 200, 204, 212), 6, 6, 3, 0.3)
     # a man who stood still for the plate, and others who did not
     C = Cuerpo(L)
     hombre_de_pie(C, 112, 276, 22, levita=0.15, pantalon=0.3, giro=0, z=10)
@@ -272,43 +290,49 @@ def foto_06():
     L = Lienzo(214, 300, 106)
     cielo(L, 160)
     C = Cuerpo(L)
-    arbol(C, 18, 150, 28, luz=0.3, alto=60)
-    arbol(C, 196, 144, 26, luz=0.3, alto=70)
-    C.dibujar(sombra=False, amb=0.3, dif=0.8, borroso=0.8)
-    fachada(L, [(36, 232), (36, 72), (178, 72), (178, 232)], 0.74, hiladas=(72, 6), llagas=12)
-    fachada(L, [(28, 74), (107, 38), (186, 74)], 0.36, sombra=None)
-    tejas = 0.36 * (0.85 + 0.15 * np.abs(np.sin((L.x - 107) / 2.2)))
-    L.componer(tejas.astype(F), L.cov(L.poligono([(28, 74), (107, 38), (186, 74)])))
-    L.pintar(L.caja(28, 73, 186, 77), 0.22, 0.8)
-    # balcony with its iron rail, windows with shadows under their lintels
-    hueco(L, 86, 92, 42, 46, arco=False)
-    L.pintar(L.caja(80, 136, 134, 140), 0.2)
+    arbol(C, 14, 120, 40, luz=0.34, alto=110)
+    arbol(C, 204, 112, 42, luz=0.34, alto=118)
+    C.dibujar(sombra=True, alcance=10, amb=0.25, dif=0.85, borroso=0.8)
+    fachada(L, [(36, 232), (36, 74), (178, 74), (178, 232)], 0.78, hiladas=(74, 6), llagas=12)
+    fachada(L, [(178, 232), (178, 74), (190, 80), (190, 226)], 0.38, hiladas=(74, 6), sombra=None)
+    techo = L.poligono([(24, 78), (107, 38), (192, 78)])
+    tejas = 0.34 * (0.8 + 0.2 * np.abs(np.sin((L.x - 107 + 0.4 * (L.y - 38)) / 2.2))) * (1 + 0.1 * L.ruido(2, 2))
+    L.componer(tejas.astype(F), L.cov(techo))
+    # the eaves throw a deep shadow band on the wall
+    L.sombra_suelo(L.caja(24, 74, 192, 79), 2, 6, 2.5, 0.55)
+    L.pintar(L.caja(24, 76, 192, 80), 0.25)
+    # the balcony and its iron rail, its shadow on the wall; windows under their lintels
+    hueco(L, 86, 92, 42, 46, arco=False, luz=0.1)
+    L.sombra_suelo(L.caja(80, 136, 134, 157), 3, 6, 1.5, 0.4)
+    L.pintar(L.caja(80, 136, 134, 140), 0.82)
+    L.pintar(L.caja(80, 139, 134, 141), 0.3)
     for x in range(82, 134, 5):
-        L.pintar(L.tubo(x, 140, x, 155, 0.45), 0.15)
-    L.pintar(L.caja(80, 154, 134, 157), 0.2)
-    L.sombra_suelo(L.caja(80, 136, 134, 157), 2, 5, 1.5, 0.35)
+        L.pintar(L.tubo(x, 141, x, 155, 0.45), 0.12)
+    L.pintar(L.caja(80, 154, 134, 157), 0.18)
     for x in (48, 146):
         for y in (96, 160):
             hueco(L, x, y, 20, 30, arco=False)
-            L.pintar(L.caja(x - 2, y - 3, x + 22, y), 0.85)
-    # the arched gate, with the patio and its well beyond in the light
-    gate = hueco(L, 84, 178, 46, 54, luz=0.16)
-    patio = L.caja(92, 206, 122, 232)
-    L.pintar(patio, 0.55)
-    L.pintar(L.caja(98, 212, 116, 226, 2), 0.7)
-    L.pintar(L.elipse(107, 212, 9, 2.5), 0.3)
-    L.pintar(L.tubo(100, 212, 100, 198, 0.6), 0.2)
-    L.pintar(L.tubo(114, 212, 114, 198, 0.6), 0.2)
-    L.pintar(L.tubo(99, 198, 115, 198, 0.6), 0.2)
-    dovelas = np.maximum(L.circulo(107, 201, 27), -L.circulo(107, 201, 23))
-    dovelas = np.maximum(dovelas, L.y - 201)
-    L.pintar(dovelas, 0.82 * (0.92 + 0.08 * np.sign(np.sin(np.arctan2(L.y - 201, L.x - 107) * 14))))
-    del gate
-    calle = L.caja(0, 230, 214, 300)
-    v = 0.58 * (0.9 + 0.1 * L.ruido(3, 3)) * (1 + 0.15 * np.clip((L.y - 230) / 70, 0, 1))
-    L.componer(v.astype(F), L.cov(calle))
-    L.sombra_suelo(L.caja(36, 72, 178, 232), 8, 0, 3, 0.15)
-    fantasma(L, 30, 262, 30, 10, 0.3)
+            cornisa(L, x - 2, x + 22, y - 3, 2.5, 3, 0.92)
+            # open shutters folded back against the wall
+            for sx in (x - 8, x + 20):
+                L.sombra_suelo(L.caja(sx, y, sx + 8, y + 30), 2, 2, 1, 0.4)
+                L.pintar(L.caja(sx, y, sx + 8, y + 30), 0.45 * (1 - 0.15 * (np.abs((L.y - y) % 4 - 2) < 0.5)))
+    # the arched gate, with the patio and its well beyond, in the sun
+    hueco(L, 84, 178, 46, 54, luz=0.12)
+    L.pintar(L.caja(92, 204, 122, 232), 0.62 * (1 + 0.1 * L.ruido(2, 2)))
+    L.pintar(L.caja(98, 212, 116, 226, 2), 0.76)
+    L.pintar(L.caja(112, 212, 116, 226, 2), 0.45)
+    L.pintar(L.elipse(107, 212, 9, 2.5), 0.25)
+    for px in (100, 114):
+        L.pintar(L.tubo(px, 212, px, 198, 0.6), 0.18)
+    L.pintar(L.tubo(99, 198, 115, 198, 0.6), 0.18)
+    L.sombra_suelo(L.caja(84, 178, 130, 204), 3, 6, 2, 0.5)
+    dovelas = np.maximum(np.maximum(L.circulo(107, 201, 28), -L.circulo(107, 201, 23)), L.y - 201)
+    ang = np.arctan2(L.y - 201, L.x - 107)
+    L.pintar(dovelas, 0.84 * (0.94 + 0.06 * np.sign(np.sin(ang * 13))) * (1 - 0.1 * np.sin(np.abs(ang))))
+    adoquines(L, L.caja(-2, 230, 216, 302), 200, 107, luz=0.66)
+    L.sombra_suelo(L.caja(36, 228, 190, 232), 6, 2, 3, 0.3)
+    fantasma(L, 30, 266, 30, 10, 0.3)
     rgb = revelar(L, manchas=5, rayas=2)
     return L, rgb, 'La casa de la familia en el barrio alto de San Lucio, con el portón del patio del pozo.', ''
 

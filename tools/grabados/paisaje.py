@@ -73,12 +73,12 @@ def arbol(C, cx, cy, r, luz=0.32, z=0.0, alto=None):
     """A round tree: clumps of leaves lit from the sun, a trunk beneath."""
     L = C.L
     if alto:
-        C.parte(L.tubo(cx, cy, cx + L.rng.uniform(-1, 1), cy + alto, r * 0.12, r * 0.16), z - r, r * 0.1, luz * 0.6)
-    for _ in range(9):
+        C.parte(L.tubo(cx, cy, cx + L.rng.uniform(-1, 1), cy + alto, r * 0.05, r * 0.08), z - r, r * 0.05, luz * 0.6)
+    for _ in range(14):
         a = L.rng.uniform(0, 2 * math.pi)
-        rr = r * L.rng.uniform(0.0, 0.55)
-        px, py = cx + math.cos(a) * rr, cy + math.sin(a) * rr * 0.8
-        q = r * L.rng.uniform(0.4, 0.65)
+        rr = r * L.rng.uniform(0.0, 0.6)
+        px, py = cx + math.cos(a) * rr, cy + math.sin(a) * rr * 0.9
+        q = r * L.rng.uniform(0.3, 0.55)
         d = L.circulo(px, py, q) + q * 0.35 * L.ruido(q * 0.35, 2)
         C.parte(d, z + L.rng.uniform(0, r * 0.3), q, luz * (1 + 0.3 * L.ruido(q * 0.2, 2)),
                 relieve=q * 0.35 * L.ruido(q * 0.25, 2))
@@ -128,3 +128,35 @@ def fantasma(L, x, y, alto, corrido, op=0.35, tono=0.25):
     a = ndimage.uniform_filter1d(a, int(max(corrido * 2, 1)), axis=1)
     a = L.desenfocar(a, 0.4)
     L.componer(np.full_like(a, tono), a * op / max(a.max(), 1e-6))
+
+
+def adoquines(L, d, horizonte, xc, luz=0.6, borroso=0.0):
+    """The ground of a street or square inside d, going away to `horizonte` (the eye's height):
+    worn stone and dust, paler far off, the ruts of the carts running toward the distance."""
+    dy = np.maximum(L.y - horizonte, 1.0)
+    cerca = np.clip(dy / 110, 0, 1)
+    v = luz * (0.9 + 0.1 * cerca) * (1 + 0.05 * L.ruido(8, 2) + 0.07 * cerca * L.ruido(1.2, 2))
+    # flat stones, their joints closer together as they go away
+    fila = 300.0 / dy
+    junta = np.abs((fila + 0.1 * L.ruido(4, 1)) % 1 - 0.5) > 0.47
+    v = v * np.where(junta & (dy > 25), 0.93, 1.0)
+    for k in (-1, 1):
+        rx = xc + k * 0.35 * dy
+        v = v * (1 - 0.1 * np.exp(-((L.x - rx) / (0.05 * dy + 0.5)) ** 2))
+    L.componer_borroso(v.astype(F), L.cov(d), borroso)
+
+
+def intemperie(L, d, base, fuerza=1.0):
+    """Age on a wall inside d: damp rising from the ground at `base`, rain streaks, stains."""
+    k = np.clip(1 - (base - L.y) / 18 + 0.4 * L.ruido(5, 2), 0, 1) * 0.22
+    k = k + 0.12 * np.clip(L.ruido(4, 3, aniso=(0.3, 5)), 0, 1)
+    k = k + 0.08 * np.clip(L.ruido(14, 2) - 0.3, 0, 1)
+    a = L.cov(d) * np.clip(k * fuerza, 0, 0.6)
+    L.L = L.L * (1 - a)
+
+
+def cornisa(L, x0, x1, y, alto=2.0, vuelo=3.0, luz=0.86):
+    """A cornice or string course: its top catches the sun, it throws a shadow below it."""
+    L.sombra_suelo(L.caja(x0, y, x1, y + alto), 1, vuelo, vuelo * 0.4, 0.45)
+    L.pintar(L.caja(x0, y, x1, y + alto * 0.5), luz)
+    L.pintar(L.caja(x0, y + alto * 0.5, x1, y + alto), luz * 0.62)
