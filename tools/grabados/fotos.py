@@ -467,34 +467,50 @@ def foto_10():
     # the city on its hill, pale with distance, the cathedral's tower
     d = perfil(L, 104, [(0, 86), (30, 76), (70, 70), (110, 62), (160, 66), (210, 62), (250, 74)], rug=1.2)
     monte(L, d, luz=0.62, relieve=6, celda=20, bruma=0.4, borroso=0.6)
-    for x in range(4, 250, 11):
-        y = 72 + 6 * math.sin(x * 0.07) + L.rng.uniform(-2, 2)
-        L.componer_borroso(piedra(L, 0.8, variacion=0.02), L.cov(L.caja(x, y, x + 9, y + 10)), 0.5)
-        L.componer_borroso(np.full((L.H, L.W), 0.45, F), L.cov(L.poligono([(x - 1, y), (x + 4.5, y - 3.5), (x + 10, y)])), 0.5)
-    L.componer_borroso(piedra(L, 0.78, variacion=0.02), L.cov(L.caja(140, 26, 154, 70)), 0.5)
-    L.componer_borroso(np.full((L.H, L.W), 0.5, F), L.cov(L.caja(150, 26, 154, 70)), 0.5)
-    L.componer_borroso(np.full((L.H, L.W), 0.48, F), L.cov(L.poligono([(138, 28), (147, 12), (156, 28)])), 0.5)
-    L.componer_borroso(np.full((L.H, L.W), 0.3, F), L.cov(L.caja(144, 34, 150, 44)), 0.5)
+    casas = []
+    for k in range(70):
+        x = L.rng.uniform(-4, 250)
+        y = 64 + 8 * math.sin(x * 0.05) + 6 * math.cos(x * 0.021) + L.rng.uniform(-4, 10)
+        casas.append((y, x, L.rng.uniform(6, 14), L.rng.uniform(5, 10)))
+    for y, x, w, h in sorted(casas):
+        # farther houses are paler; each has a sunlit front, a shaded flank and a roof
+        b = 0.3 + 0.25 * (1 - np.clip((y - 60) / 30, 0, 1))
+        L.componer_borroso(np.full((L.H, L.W), 0.82 * (1 - b) + 0.92 * b, F), L.cov(L.caja(x, y, x + w * 0.7, y + h)), 0.5)
+        L.componer_borroso(np.full((L.H, L.W), 0.55 * (1 - b) + 0.92 * b, F), L.cov(L.caja(x + w * 0.7, y, x + w, y + h)), 0.5)
+        L.componer_borroso(np.full((L.H, L.W), 0.42 * (1 - b) + 0.92 * b, F), L.cov(L.poligono([(x - 1, y), (x + w * 0.5, y - h * 0.35), (x + w + 1, y)])), 0.5)
+        if L.rng.random() < 0.5:
+            L.componer_borroso(np.full((L.H, L.W), 0.3 * (1 - b) + 0.92 * b, F), L.cov(L.caja(x + w * 0.2, y + h * 0.3, x + w * 0.35, y + h * 0.55)), 0.5)
+    # the cathedral's tower above the roofs
+    L.componer_borroso(piedra(L, 0.8, variacion=0.03), L.cov(L.caja(140, 26, 154, 72)), 0.5)
+    L.componer_borroso(np.full((L.H, L.W), 0.55, F), L.cov(L.caja(150, 26, 154, 72)), 0.5)
+    L.componer_borroso(np.full((L.H, L.W), 0.5, F), L.cov(L.poligono([(138, 28), (147, 10), (156, 28)])), 0.5)
+    L.componer_borroso(np.full((L.H, L.W), 0.62, F), L.cov(L.poligono([(138, 28), (147, 10), (146, 28)])), 0.5)
+    for yy in (34, 46):
+        L.componer_borroso(np.full((L.H, L.W), 0.3, F), L.cov(L.caja(143, yy, 147, yy + 7)), 0.5)
     # the bridge: eleven arches and the blind twelfth, in the sun
     n = 12
     ancho = 250.0 / n
     puente = L.caja(-2, 94, 252, 124)
     for i in range(n - 1):
         x = i * ancho
-        arco = np.minimum(L.elipse(x + ancho / 2, 118, ancho / 2 - 3, ancho / 2 - 4), L.caja(x + 3, 118, x + ancho - 3, 140))
+        arco = np.minimum(L.circulo(x + ancho / 2, 111, ancho / 2 - 3.2), L.caja(x + 3.2, 111, x + ancho - 3.2, 140))
         puente = np.maximum(puente, -arco)
     L.sombra_suelo(puente, 0, 3, 1, 0.2)
-    L.componer(piedra(L, 0.68, hiladas=(94, 3), llagas=6), L.cov(puente))
+    L.componer(piedra(L, 0.7, hiladas=(94, 3), llagas=6), L.cov(puente))
+    intemperie(L, puente, 124, 1.2)
     L.pintar(L.caja(-2, 94, 252, 97), 0.84)
     L.pintar(L.caja(-2, 97, 252, 99), 0.4, 0.5)
     for i in range(1, n):
-        L.pintar(L.poligono([(i * ancho - 2, 124), (i * ancho - 2, 106), (i * ancho, 102), (i * ancho + 2, 106), (i * ancho + 2, 124)]), 0.78)
-        L.pintar(L.caja(i * ancho + 1.2, 104, i * ancho + 2, 124), 0.42)
+        # the cutwaters: their lit face and their shaded one
+        L.pintar(L.poligono([(i * ancho - 2.4, 124), (i * ancho - 2.4, 110), (i * ancho, 106), (i * ancho, 124)]), piedra(L, 0.8))
+        L.pintar(L.poligono([(i * ancho, 124), (i * ancho, 106), (i * ancho + 2.4, 110), (i * ancho + 2.4, 124)]), piedra(L, 0.45))
     for i in range(n - 1):
         x = i * ancho
-        intra = np.maximum(L.elipse(x + ancho / 2, 118, ancho / 2 - 3, ancho / 2 - 4), L.y - 124)
-        L.pintar(np.maximum(intra, -(L.y - 118 + 4 - (L.x - x) * 0.3)), 0.12)
-        L.pintar(np.maximum(intra, (L.y - 118 + 4 - (L.x - x) * 0.3)), 0.32)
+        ojo = np.maximum(np.minimum(L.circulo(x + ancho / 2, 111, ancho / 2 - 3.2), L.caja(x + 3.2, 111, x + ancho - 3.2, 140)), L.y - 124)
+        # through the arch: the far bank in shade, the river's light at its foot, the vault above
+        t = np.clip((L.y - 104) / 20, 0, 1)
+        L.pintar(ojo, (0.22 + 0.5 * t ** 2.5) * (1 + 0.15 * L.ruido(1.5, 2)))
+        L.pintar(np.maximum(ojo, -(L.y - 111 + 1.5 - (L.x - x - 3) * 0.45)), 0.12, 0.85)
     x = (n - 1) * ancho
     ciego = np.maximum(L.elipse(x + ancho / 2, 120, ancho / 2 - 3, ancho / 2 - 4), L.y - 124)
     L.componer(piedra(L, 0.56, hiladas=(110, 2.5), llagas=3), L.cov(ciego))
@@ -515,7 +531,7 @@ def foto_11():
     cielo(L, 80)
     # the Cuervo with its two unequal horns, snow on the heights, far and pale
     d = perfil(L, 112, [(0, 90), (40, 64), (80, 40), (104, 16), (116, 34), (130, 24), (150, 10), (170, 38), (210, 56), (250, 66)], rug=1.5)
-    monte(L, d, luz=0.6, relieve=22, celda=26, bruma=0.3, borroso=0.5, nieve=(34, 10), rayas=6)
+    monte(L, d, luz=0.62, relieve=24, celda=26, bruma=0.32, borroso=0.6, nieve=(34, 10), rayas=2.5)
     d = perfil(L, 122, [(0, 100), (60, 86), (120, 92), (180, 82), (250, 90)], rug=1.5, celda=6)
     monte(L, d, luz=0.42, relieve=10, celda=12, bruma=0.1, borroso=0.3)
     pinar(L, [L.rng.uniform(0, 90) for _ in range(26)], 106, 12, 0.2, borroso=0.3)
@@ -523,9 +539,10 @@ def foto_11():
     for i in range(11):
         x = 120 + i * 10 + L.rng.uniform(-2, 2)
         y = 110 + L.rng.uniform(-3, 3)
-        L.pintar(L.caja(x, y, x + 9, y + 7), piedra(L, 0.74, variacion=0.05))
-        L.pintar(L.caja(x + 6, y, x + 9, y + 7), 0.5)
-        L.pintar(L.poligono([(x - 0.5, y), (x + 4.5, y - 3), (x + 9.5, y)]), 0.32)
+        L.componer_borroso(piedra(L, 0.68, variacion=0.05), L.cov(L.caja(x, y, x + 9, y + 7)), 0.4)
+        L.componer_borroso(np.full((L.H, L.W), 0.48, F), L.cov(L.caja(x + 6, y, x + 9, y + 7)), 0.4)
+        L.componer_borroso(np.full((L.H, L.W), 0.34, F), L.cov(L.poligono([(x - 0.5, y), (x + 4.5, y - 3), (x + 9.5, y)])), 0.4)
+        L.componer_borroso(np.full((L.H, L.W), 0.25, F), L.cov(L.caja(x + 2, y + 2.5, x + 3.5, y + 4.5)), 0.4)
     L.pintar(L.poligono([(158, 112), (164, 98), (176, 98), (180, 112)]), piedra(L, 0.42))
     L.pintar(L.caja(167, 86, 173, 100), piedra(L, 0.76))
     L.pintar(L.caja(171, 86, 173, 100), 0.5)
@@ -546,9 +563,9 @@ def foto_12():
     # the far hill, then the church's ruin, then the gorge's walls close at hand
     monte(L, perfil(L, 120, [(0, 40), (120, 34), (250, 44)], rug=1.0), luz=0.6, relieve=6, bruma=0.45, borroso=0.8)
     C = Cuerpo(L)
-    arbol(C, 90, 58, 14, luz=0.3, alto=8)
-    arbol(C, 132, 56, 12, luz=0.3, alto=8)
-    C.dibujar(sombra=False, borroso=0.6)
+    arbol(C, 90, 56, 12, luz=0.42, alto=8)
+    arbol(C, 132, 54, 10, luz=0.42, alto=8)
+    C.dibujar(sombra=False, amb=0.35, dif=0.75, borroso=0.7)
     fachada(L, [(70, 120), (70, 58), (80, 50), (92, 56), (106, 46), (122, 54), (134, 50), (154, 60), (170, 54), (180, 58), (180, 120)],
             0.72, hiladas=(50, 3.5), llagas=7, sombra=(3, 2, 1.5, 0.3))
     for i in range(5):
@@ -559,11 +576,13 @@ def foto_12():
     hueco(L, 156, 26, 10, 12, luz=0.2)
     for sgn, pts in ((1, [(0, -2), (40, -2), (58, 40), (50, 90), (62, 167), (-2, 167)]), (-1, [(252, -2), (204, -2), (190, 50), (198, 100), (186, 167), (252, 167)])):
         d = L.poligono(pts)
-        H = 16 * L.ruido(10, 5, 0.6) + 8 * np.abs(L.ruido(4, 3, aniso=(2, 0.6)))
-        s = L.sombreado(H.astype(F), amb=0.25, dif=0.85)
-        v = (0.42 if sgn > 0 else 0.3) * s
+        # limestone: ledges across, cracks down, the whole face leaning back from its edge
+        H = (10 * L.ruido(14, 4, 0.55) + 4 * np.abs(L.ruido(5, 3, aniso=(0.5, 2.5)))
+             + 3 * np.sin(L.y / 3.1 + 2 * L.ruido(10, 1)) + 0.8 * np.clip(-d, 0, 30) * (1 if sgn > 0 else 1))
+        sh = L.sombreado(H.astype(F), amb=0.28, dif=0.8)
+        v = (0.38 if sgn > 0 else 0.6) * sh * (1 + 0.08 * L.ruido(2, 2))
         L.sombra_suelo(d, 4 * sgn, 2, 3, 0.3)
-        L.componer(v.astype(F), L.cov(d))
+        L.componer_borroso(v.astype(F), L.cov(d), 0.4)
     suelo_d = L.caja(50, 120, 200, 167)
     v = 0.55 * (1 + 0.15 * L.ruido(3, 3)) * (1 - 0.25 * np.clip((L.y - 120) / 45, 0, 1))
     L.componer(v.astype(F), L.cov(suelo_d))
@@ -667,7 +686,7 @@ def foto_14():
     L = Lienzo(250, 339, 114)
     cielo(L, 150)
     d = perfil(L, 230, [(0, 150), (50, 110), (96, 70), (120, 40), (138, 62), (156, 48), (190, 90), (250, 120)], rug=1.6)
-    monte(L, d, luz=0.58, relieve=26, celda=30, bruma=0.25, borroso=0.6, nieve=(64, 12), rayas=7)
+    monte(L, d, luz=0.6, relieve=28, celda=30, bruma=0.28, borroso=0.7, nieve=(64, 12), rayas=2.5)
     pinar(L, [L.rng.uniform(160, 250) for _ in range(26)], 196, 26, 0.2, borroso=0.3)
     # the house: two storeys of granite, the pent roof, the porch, smoke from the chimney
     fachada(L, [(30, 262), (30, 160), (160, 160), (160, 262)], 0.72, hiladas=(160, 7), llagas=14, sombra=(6, 3, 3, 0.3))
@@ -684,8 +703,11 @@ def foto_14():
     L.componer(np.full((L.H, L.W), 0.88, F), L.desenfocar(L.cov(humo), 3.0) * 0.55)
     # the single-arch bridge over the Arlaz, and the river blurred by the long exposure
     puente = np.maximum(L.poligono([(150, 262), (170, 236), (205, 222), (240, 236), (256, 262)]), -L.elipse(205, 268, 40, 32))
-    L.componer(piedra(L, 0.64, hiladas=(220, 3), llagas=6), L.cov(puente))
-    L.pintar(np.maximum(L.elipse(205, 268, 40, 32), L.y - 268), 0.14)
+    L.componer(piedra(L, 0.66, hiladas=(220, 3), llagas=6), L.cov(puente))
+    intemperie(L, puente, 262, 1.2)
+    ojo = np.maximum(L.elipse(205, 268, 40, 32), L.y - 268)
+    L.pintar(ojo, 0.16 + 0.4 * np.clip((L.y - 240) / 28, 0, 1) ** 2)
+    L.pintar(np.maximum(ojo, -(L.y - 262 + 0.4 * (L.x - 165))), 0.12, 0.8)
     orilla = L.caja(-2, 262, 252, 341)
     L.componer((0.5 * (1 + 0.12 * L.ruido(3, 3))).astype(F), L.cov(orilla))
     reflejo(L, 266, 266, 300, fuerza=0.9, borroso_v=2.0, borroso_h=1.0, oscuro=0.7, claridad=0.2)
