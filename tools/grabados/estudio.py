@@ -13,7 +13,7 @@ def fondo(L, luz=0.55, cx=0.4, cy=0.35, borroso=6):
     """A painted backdrop, out of focus: brighter where the light falls, mottled by the brush."""
     r = np.hypot((L.x - L.w * cx) / L.w, (L.y - L.h * cy) / L.h)
     v = luz + 0.16 - 0.38 * r ** 1.4
-    v = v + 0.06 * L.desenfocar(L.ruido(30, 3), borroso * 0.3)
+    v = v + 0.035 * L.desenfocar(L.ruido(30, 3), borroso * 0.3)
     L.L = v.astype(F)
 
 

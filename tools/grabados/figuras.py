@@ -106,7 +106,7 @@ def sentado(C, cx, asiento, hh, traje=0.16, pantalon=0.25, suelo=None, barba=Fal
     L = C.L
     s = hh / 20.6
     hom = asiento - hh * 2.3
-    hcy = hom - hh * 0.92
+    hcy = hom - hh * (0.84 if mujer else 0.9)
     cint = asiento - hh * 0.7
     hw = hh * (0.82 if mujer else 0.92)
     suelo = suelo if suelo is not None else asiento + hh * 2.2
@@ -120,9 +120,10 @@ def sentado(C, cx, asiento, hh, traje=0.16, pantalon=0.25, suelo=None, barba=Fal
     else:
         for lado in (-1, 1):
             kx = cx + lado * hh * 0.42
-            C.parte(L.tubo(cx + lado * hh * 0.3, asiento - hh * 0.2, kx, asiento + hh * 0.25, hh * 0.34, hh * 0.3), z - 2,
-                    hh * 0.3, pantalon, relieve=_tela(L, (kx - hh * 0.4, asiento - hh * 0.3, kx + hh * 0.4, asiento + hh * 0.3),
-                                                       4, 0.2, hh * 0.5, hh * 0.06, hh * 0.08))
+            # the thighs come toward us: short, round, the knees in the light
+            C.parte(L.elipse(kx, asiento + hh * 0.08, hh * 0.36, hh * 0.42), z + 4, hh * 0.34,
+                    pantalon, relieve=_tela(L, (kx - hh * 0.4, asiento - hh * 0.3, kx + hh * 0.4, asiento + hh * 0.4),
+                                            4, 0.3, hh * 0.4, hh * 0.05, hh * 0.07) + bulto(L, kx, asiento + hh * 0.3, hh * 0.2, hh * 0.15, hh * 0.15))
             C.parte(L.tubo(kx, asiento + hh * 0.35, kx + lado * hh * 0.05, suelo - hh * 0.2, hh * 0.26, hh * 0.22), z - 14,
                     hh * 0.24, pantalon, relieve=_tela(L, (kx - hh * 0.3, asiento, kx + hh * 0.3, suelo), 5, 1.57, hh * 0.6, hh * 0.06, hh * 0.08))
             C.parte(L.elipse(kx + lado * hh * 0.1, suelo - hh * 0.08, hh * 0.34, hh * 0.12), z - 12, hh * 0.12, 0.08, brillo=0.9)
@@ -134,8 +135,9 @@ def sentado(C, cx, asiento, hh, traje=0.16, pantalon=0.25, suelo=None, barba=Fal
         rel = pliegues(L, [[(cx + k * hh * 0.13, hom + hh * 0.3), (cx + k * hh * 0.05, cint)] for k in range(-4, 5)], hh * 0.04, hh * 0.05)
     else:
         cuerpo = L.poligono([(cx - hw, hom + hh * 0.12), (cx - hw * 0.55, hom - hh * 0.2), (cx, hom - hh * 0.28),
-                             (cx + hw * 0.55, hom - hh * 0.2), (cx + hw, hom + hh * 0.12), (cx + hw * 0.95, asiento),
-                             (cx + hw * 1.1, asiento + hh * 0.3), (cx - hw * 1.1, asiento + hh * 0.3), (cx - hw * 0.95, asiento)])
+                             (cx + hw * 0.55, hom - hh * 0.2), (cx + hw, hom + hh * 0.12), (cx + hw * 0.95, asiento - hh * 0.1),
+                             (cx + hw * 1.05, asiento + hh * 0.2), (cx + hw * 0.7, asiento + hh * 0.05), (cx, asiento - hh * 0.3),
+                             (cx - hw * 0.7, asiento + hh * 0.05), (cx - hw * 1.05, asiento + hh * 0.2), (cx - hw * 0.95, asiento - hh * 0.1)])
         rel = _tela(L, (cx - hw, hom + hh * 0.4, cx + hw, asiento + hh * 0.3), 8, 1.3, hh * 0.7, hh * 0.06, hh * 0.1)
     C.parte(cuerpo, z - 6, hw * 0.8, traje * (1 + 0.08 * L.ruido(2, 2)), relieve=rel, brillo=0.25)
     if not mujer:

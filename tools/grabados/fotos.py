@@ -150,7 +150,7 @@ def foto_03():
     s = 3.0
     cx, cy = 98, 112
     hw = 70
-    top = cy + 10.2 * s + 16
+    top = cy + 10.2 * s + 9
     vestido = L.poligono([(cx - hw * 0.9, top + 40), (cx - hw * 0.6, top + 6), (cx - 12, top - 6), (cx + 12, top - 6), (cx + hw * 0.6, top + 6),
                           (cx + hw * 0.9, top + 40), (cx + hw, 300), (cx - hw, 300)])
     rel = pliegues(L, [[(cx + k * 9, top + 12), (cx + k * 12, 300)] for k in range(-6, 7)], 1.6, 1.8)
@@ -175,20 +175,21 @@ def foto_04():
     suelo(L, 262, 0.4)
     C = Cuerpo(L)
     # the armchair behind her
-    C.parte(L.poligono([(56, 300), (58, 160), (80, 138), (168, 138), (190, 160), (192, 300)]), 0, 18, 0.22,
-            relieve=cresta(L, [(60, 160), (188, 160)], 2, 2), brillo=0.3)
-    f = sentado(C, 124, 230, 36, traje=0.2, mujer=True, suelo=300, pelo=0.22, giro=0.15, edad=1.0,
+    C.parte(L.poligono([(72, 300), (74, 168), (90, 150), (158, 150), (174, 168), (176, 300)]), 0, 14, 0.26,
+            relieve=cresta(L, [(76, 166), (172, 166)], 2, 2) + 1.5 * (np.abs(((L.x - 124) ** 2 + (L.y - 200) ** 2) ** 0.5 % 9 - 4.5) < 0.6),
+            brillo=0.3)
+    f = sentado(C, 124, 232, 40, traje=0.2, mujer=True, suelo=300, pelo=0.22, giro=0.15, edad=1.0,
                 falda=(66, 184), bigote=False,
                 brazo_izq=((0.3, 1.15), (1.0, 1.75), 0.2), brazo_der=((-0.3, 1.15), (-0.7, 1.8), math.pi - 0.2))
     # the shawl over her shoulders, falling to a point at her lap, fringed
     hom = f['hom']
-    borde = [(124 - 50 + 100 * t, hom + 62 + 30 * (1 - abs(t - 0.5) * 2) ** 1.2 - 8 * math.sin(t * math.pi * 3) * 0.3) for t in np.linspace(0, 1, 21)]
-    chal = L.poligono([(124 - 44, hom + 2), (124 - 30, hom - 12), (124, hom - 12), (124 + 30, hom - 12), (124 + 44, hom + 2)] +
-                      [(124 + 52, hom + 30)] + borde[::-1] + [(124 - 52, hom + 30)])
+    borde = [(124 - 42 + 84 * t, hom + 38 + 22 * (1 - abs(t - 0.5) * 2) ** 1.2) for t in np.linspace(0, 1, 21)]
+    hombros = [(124 + 42 * math.cos(a), hom + 20 - 30 * math.sin(a) ** 0.7) for a in np.linspace(math.pi, 0, 17)]
+    chal = L.poligono(hombros + [(124 + 44, hom + 34)] + borde[::-1] + [(124 - 44, hom + 34)])
     chal = np.maximum(chal, -L.elipse(124, hom - 10, 13, 7))
     dibujo = 1 + 0.08 * L.ruido(1.5, 2) - 0.1 * (np.abs(np.sin((L.x - 124) * 0.5) * np.sin((L.y - hom) * 0.5)) > 0.8)
     C.parte(chal, 52, 12, 0.44 * dibujo, brillo=0.15,
-            relieve=pliegues(L, [[(124 + k * 9, hom + 4), (124 + k * 7, hom + 40), (124 + k * 4.5, hom + 80)] for k in range(-5, 6)], 1.8, 1.8))
+            relieve=pliegues(L, [[(124 + k * 9, hom + 4), (124 + k * 7, hom + 30), (124 + k * 4.5, hom + 60)] for k in range(-5, 6)], 1.8, 1.8))
     for bx, by in borde:
         C.parte(L.tubo(bx, by - 1, bx + 0.6, by + 7, 0.7, 0.5), 56, 0.6, 0.44)
     C.dibujar(alcance=22, amb=0.22, dif=0.9)
@@ -346,9 +347,9 @@ def foto_07():
     apoyacabezas(L, 198, 110, 320)
     C = Cuerpo(L)
     # the bench, Velarde seated on it in the middle
-    C.parte(L.caja(82, 246, 168, 256, 1.5), 0, 4, 0.3)
+    C.parte(L.caja(82, 244, 168, 250, 1.5), 0, 3, 0.3)
     for x in (86, 162):
-        C.parte(L.caja(x, 254, x + 4, 300, 1), 0, 2, 0.25)
+        C.parte(L.caja(x, 248, x + 4, 300, 1), 0, 2, 0.25)
     sentado(C, 125, 246, 26, traje=0.14, pantalon=0.3, suelo=304, barba=True, pelo=0.3, edad=0.6, giro=0.0, z=30,
             calvo=0.6)
     # Arbós the painter, palette in hand; Mena the musician, his music under his arm
@@ -378,7 +379,7 @@ def foto_07():
 
 
 def foto_08():
-    L = Lienzo(250, 179, 108)
+    L = Lienzo(250, 179, 108, luz=(0.62, -0.55, 0.55))
     L.L = (0.3 + 0.06 * L.ruido(20, 2) - 0.08 * (L.x / 250)).astype(F)
     # the garret window with the roofs beyond, bright and soft
     ventana = L.caja(150, 18, 224, 110)
@@ -400,12 +401,14 @@ def foto_08():
     C.parte(L.tubo(196, 118, 196, 88, 1.2), 6, 1.2, 0.3, brillo=0.8)
     C.parte(L.elipse(196, 118, 8, 2.5), 6, 2, 0.3, brillo=0.6)
     C.parte(L.poligono([(186, 88), (206, 88), (200, 68), (192, 68)]), 7, 4, 0.85)
-    # the poet, bent over the page, the pen in his hand
-    cabeza(C, 104, 80, 1.2, z=50, barba=True, pelo=0.1, giro=0.7, mirada=1.0)
-    C.parte(L.poligono([(60, 179), (58, 140), (70, 110), (92, 98), (114, 98), (128, 110), (134, 128), (130, 179)]), 20, 26, 0.16,
-            relieve=pliegues(L, [[(80, 110), (76, 179)], [(110, 110), (112, 179)], [(94, 120), (96, 179)]], 1.6, 1.5), brillo=0.2)
-    brazo(C, (120, 108), (118, 126), (138, 118), 6, 44, 0.17, 1.0, -0.6)
-    C.parte(L.tubo(142, 116, 156, 98, 0.45), 60, 0.4, 0.88)
+    # the poet, bent over the page toward the window, the pen in his hand
+    C.parte(L.poligono([(56, 179), (56, 140), (66, 112), (88, 98), (112, 96), (130, 104), (140, 120), (138, 179)]), 20, 26, 0.16,
+            relieve=pliegues(L, [[(76, 110), (72, 179)], [(112, 108), (116, 179)], [(94, 118), (96, 179)], [(128, 112), (130, 150)]], 1.6, 1.5),
+            brillo=0.2)
+    cabeza(C, 116, 84, 1.25, z=50, barba=True, pelo=0.1, giro=0.6, mirada=1.0)
+    brazo(C, (128, 108), (136, 128), (146, 118), 6, 46, 0.17, 1.0, -0.5)
+    C.parte(L.tubo(150, 115, 162, 100, 0.45), 62, 0.4, 0.88)
+    brazo(C, (78, 110), (92, 130), (126, 122), 6, 46, 0.16, 1.0, -0.1)
     C.dibujar(alcance=18, amb=0.22, dif=0.9)
     L.L = L.L + 0.25 * np.exp(-((L.x - 196) / 9) ** 2 - ((L.y - 78) / 9) ** 2)
     rgb = revelar(L, manchas=4, rayas=2)
