@@ -221,11 +221,14 @@ class Cuerpo:
         self.L = L
         self.partes = []
 
-    def parte(self, d, z, R, albedo, relieve=None, brillo=0.0, borde=0.0):
-        """`borde` softens the outline over that width (hair and beards have no hard edge)."""
+    def parte(self, d, z, R, albedo, relieve=None, brillo=0.0, borde=0.0, rizo=None):
+        """`borde` softens the outline over that width (hair and beards have no hard edge);
+        `rizo` roughens the outline alone, not the surface's rounding."""
         h = z + domo(d, R)
         if relieve is not None:
             h = h + relieve * np.clip(-d / max(R * 0.3, 0.3), 0, 1)
+        if rizo is not None:
+            d = d + rizo
         if borde:
             d = d / (borde * ESCALA)
         self.partes.append((d, h.astype(F), albedo, brillo))
@@ -252,7 +255,7 @@ class Cuerpo:
         if bri.any():
             s = s + bri * (L.sombreado(Hf, suave=suave, amb=0, dif=0, brillo=1.0, dureza=14))
         if sombra:
-            s = s * (0.5 + 0.5 * L.sombra_arrojada(Hf, alcance=alcance, blando=1.8))
+            s = s * (0.56 + 0.44 * L.sombra_arrojada(Hf, alcance=alcance, blando=1.8))
         s = s * L.oclusion(Hf, 3, oclu)
         L.componer_borroso(alb * s, a, borroso)
         self.H, self.a = Hf, a

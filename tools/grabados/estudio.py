@@ -89,6 +89,14 @@ def apoyacabezas(L, x, ytop, ysuelo, luz=0.18):
     C.dibujar(sombra=False, amb=0.4, dif=0.8)
 
 
+def hebras(L, cx, cy, paso, amp, radio):
+    """Combed strands radiating from (cx, cy): hair from its parting, a beard from the mouth;
+    `paso` apart where they are `radio` from it."""
+    th = np.arctan2(L.x - cx, L.y - cy)
+    n = round(2 * math.pi * radio / paso)
+    return (amp * np.sin(th * n + 0.6 * L.ruido(paso * 12, 2)) * (0.7 + 0.3 * L.ruido(paso * 8, 1))).astype(F)
+
+
 def cabeza(C, cx, cy, s, z=20.0, mujer=False, barba=False, bigote=False, pelo=0.12, giro=0.0,
            mirada=0.0, edad=0.0, patillas=False, piel=PIEL, calvo=0.0):
     """A head of half-width 8*s, its neck and ears, in a slight turn (giro -1..1, + to our right)."""
@@ -135,10 +143,11 @@ def cabeza(C, cx, cy, s, z=20.0, mujer=False, barba=False, bigote=False, pelo=0.
     for lado in (-1, 1):
         ox, oy = fx + lado * 3.1 * s + mirada * 0.6 * s, cy - 0.5 * s
         # the eye: lid, white, iris and a catchlight of the one window
-        blanco = np.exp(-((x - (fx + lado * 3.1 * s)) / (1.25 * s)) ** 2 - ((y - oy) / (0.55 * s)) ** 2)
-        iris = np.exp(-((x - ox) / (0.62 * s)) ** 2 - ((y - oy) / (0.6 * s)) ** 2)
-        parpado = np.exp(-((x - (fx + lado * 3.1 * s)) / (1.5 * s)) ** 2 - ((y - (oy - 0.6 * s)) / (0.32 * s)) ** 2)
-        alb = alb * (1 + 0.18 * blanco) * (1 - 0.72 * iris) * (1 - 0.45 * parpado)
+        blanco = np.exp(-((x - (fx + lado * 3.1 * s)) / (1.35 * s)) ** 2 - ((y - oy) / (0.6 * s)) ** 2)
+        iris = np.exp(-((x - ox) / (0.75 * s)) ** 4 - ((y - oy) / (0.7 * s)) ** 4) * np.exp(-np.clip((oy - 0.45 * s - y) / (0.2 * s), 0, None) ** 2)
+        parpado = np.exp(-((x - (fx + lado * 3.1 * s)) / (1.6 * s)) ** 4 - ((y - (oy - 0.62 * s)) / (0.3 * s)) ** 2)
+        pliegue = np.exp(-((x - (fx + lado * 3.2 * s)) / (1.5 * s)) ** 2 - ((y - (oy - 1.15 * s)) / (0.22 * s)) ** 2)
+        alb = alb * (1 + 0.15 * blanco) * (1 - 0.7 * iris) * (1 - 0.55 * parpado) * (1 - 0.25 * pliegue)
         brillo = np.exp(-((x - ox + 0.25 * s) / (0.22 * s)) ** 2 - ((y - oy + 0.25 * s) / (0.22 * s)) ** 2)
         alb = alb + 0.5 * brillo
         ceja = cresta(L, [(fx + lado * 1.3 * s, cy - 3.0 * s), (fx + lado * 3.5 * s, cy - 3.5 * s),
@@ -157,7 +166,7 @@ def cabeza(C, cx, cy, s, z=20.0, mujer=False, barba=False, bigote=False, pelo=0.
         d = np.maximum(d, -cara)
         d = np.maximum(d, y - (cy + 4.2 * s))
         lado_x = np.abs(x - fx)
-        ondas = 0.3 * s * np.sin((y - cy + 0.5 * lado_x) / (0.5 * s)) + 0.1 * s * L.ruido(0.6 * s, 2)
+        ondas = 0.25 * s * np.sin((y - cy + 0.5 * lado_x) / (0.9 * s)) + hebras(L, fx, cy - 12 * s, 0.45 * s, 0.18 * s, 10 * s)
         raya = cresta(L, [(fx, cy - 11 * s), (fx, cy - 6 * s)], 0.35 * s, -1.2 * s)
         C.parte(d, z + 0.6 * s, rx * 1.05, pelo * (1 + 0.3 * L.ruido(0.5 * s, 2)), relieve=ondas + raya, brillo=0.5, borde=0.5 * s)
     else:
@@ -166,21 +175,19 @@ def cabeza(C, cx, cy, s, z=20.0, mujer=False, barba=False, bigote=False, pelo=0.
         cara = L.elipse(fx, cy + 2.2 * s + calvo * 1.5 * s, rx * 0.84, ry * 0.9, huevo=0.2)
         d = np.maximum(d, -cara)
         d = np.maximum(d, y - (cy + (4.5 if patillas else 1.0) * s))
-        d = d + 0.22 * s * L.ruido(0.9 * s, 2)
         raya_x = cx - 2.5 * s
         peinado = np.sin((y - cy) / (0.45 * s) + 0.9 * np.abs(x - raya_x) / s * 0.35 + 0.6 * L.ruido(1.5 * s, 1))
-        mechones = 0.12 * s * L.ruido(0.8 * s, 2, aniso=(0.4, 2.0)) + 0.18 * s * peinado + cresta(
+        mechones = hebras(L, raya_x, cy - 12 * s, 0.55 * s, 0.25 * s, 10 * s) + 0.02 * s * peinado + cresta(
             L, [(cx - 2.5 * s, cy - 11 * s), (cx - 2 * s, cy - 7 * s)], 0.4 * s, -0.6 * s) + \
             bulto(L, cx - 2 * s, cy - 9 * s, 6 * s, 3 * s, 1.5 * s)
-        C.parte(d, z + 0.8 * s, rx * 1.05, pelo * 1.6 * (1 + 0.25 * L.ruido(0.45 * s, 2, aniso=(0.4, 2.0))), relieve=mechones, brillo=0.6, borde=0.6 * s)
+        C.parte(d, z + 0.8 * s, rx * 1.05, pelo * 1.6 * (1 + 0.25 * L.ruido(0.45 * s, 2, aniso=(0.4, 2.0))), relieve=mechones, brillo=0.6, borde=0.6 * s, rizo=0.22 * s * L.ruido(0.9 * s, 2))
     if barba:
         # a full beard along the jaw, the cheeks clear above it, rough at its edges
         d = L.elipse(cx + t * 0.4, cy + 5.2 * s, rx * 1.0, 9.4 * s, huevo=0.35)
         mejilla = (cy + 3.4 * s + 1.6 * s * np.clip(1 - np.abs(x - fx) / (rx * 0.9), 0, 1) ** 2) - y
         d = np.maximum(d, mejilla)
-        d = d + 0.25 * s * L.ruido(0.8 * s, 2)
-        rizo = 0.6 * s * L.ruido(0.6 * s, 3) + bulto(L, fx, cy + 11 * s, 5 * s, 4 * s, 1.5 * s)
-        C.parte(d, z + 0.6 * s, rx * 0.8, pelo * 2.2 * (1 + 0.4 * L.ruido(0.35 * s, 2)), relieve=rizo, brillo=0.35, borde=0.9 * s)
+        rizo = 0.3 * s * L.ruido(0.8 * s, 2) + hebras(L, fx, cy + 1 * s, 0.5 * s, 0.3 * s, 9 * s) + bulto(L, fx, cy + 11 * s, 5 * s, 4 * s, 1.5 * s)
+        C.parte(d, z + 0.6 * s, rx * 0.8, pelo * 2.2 * (1 + 0.4 * L.ruido(0.35 * s, 2)), relieve=rizo, brillo=0.35, borde=0.9 * s, rizo=0.25 * s * L.ruido(0.8 * s, 2))
     if bigote or barba:
         for lado in (-1, 1):
             C.parte(L.trazo([(fx + 0.4 * t, cy + 5.1 * s), (fx + 0.4 * t + lado * 2.3 * s, cy + 5.5 * s),

@@ -89,13 +89,14 @@ def foto_00():
     fondo(L, 0.5, 0.35, 0.3)
     cortina(L, 232, 300, 0, 414, luz=0.42, pliegue=22, recogida=(300, 300))
     C = Cuerpo(L)
-    coat = busto_levita(C, 150, 176, 4.3, 246, 196, 414, barba=True, pelo=0.1, giro=-0.35, mirada=-0.2)
+    coat = busto_levita(C, 150, 178, 4.7, 252, 184, 414, barba=True, pelo=0.1, giro=-0.35, mirada=-0.2)
     L.sombra_suelo(coat, 10, 6, 8, 0.3)
-    L.sombra_suelo(L.elipse(150, 172, 30, 40), 10, 7, 7, 0.35)
+    L.sombra_suelo(L.elipse(150, 176, 34, 46), 10, 7, 7, 0.35)
     C.dibujar(alcance=30, amb=0.2, dif=0.95)
     rgb = revelar(L, manchas=5, rayas=2)
     rgb = carton(L, rgb, L.elipse(150, 200, 122, 168))
-    texto = rotulo(150, 398, 'Oronda, 1862', 11) + rotulo(150, 18, 'FOTOGRAFÍA DE J. ALBARRÁN · CALLE MAYOR, 14', 6.5, 'normal', espacio=0.6)
+    texto = (rotulo(150, 392, 'Oronda, 1862', 11)
+             + rotulo(150, 405, 'FOTOGRAFÍA DE J. ALBARRÁN · CALLE MAYOR, 14 · ORONDA', 5.5, 'normal', espacio=0.5))
     return L, rgb, 'Retrato de Ortavel a los treinta y cinco años, en su cartón ovalado con el sello del estudio.', texto
 
 
@@ -728,7 +729,7 @@ def foto_14():
 
 FOTOS = [foto_00, foto_01, foto_02, foto_03, foto_04, foto_05, foto_06, foto_07,
          foto_08, foto_09, foto_10, foto_11, foto_12, foto_13, foto_14]
-CALIDAD = 82
+CALIDAD = 86
 
 
 def main(args):
