@@ -233,7 +233,7 @@ class Cuerpo:
             d = d / (borde * ESCALA)
         self.partes.append((d, h.astype(F), albedo, brillo))
 
-    def dibujar(self, sombra=True, alcance=25, amb=0.3, dif=0.8, oclu=0.05, fondo_z=None, suave=0.5, borroso=0.0):
+    def dibujar(self, sombra=True, alcance=25, amb=0.3, dif=0.8, oclu=0.09, fondo_z=None, suave=0.5, borroso=0.0):
         L = self.L
         Hmax = np.full((L.H, L.W), -1e4, F)
         alb = np.zeros((L.H, L.W), F)

@@ -70,9 +70,9 @@ def hombre_de_pie(C, cx, suelo, alto, levita=0.16, pantalon=0.3, barba=False, bi
         C.parte(L.elipse(x1 + lado * hh * 0.12, suelo - hh * 0.1, hh * 0.36, hh * 0.13), z - 6, hh * 0.12, 0.08, brillo=0.9)
     # the frock coat, buttoned high, its skirts to the knee
     levita_d = L.poligono([(cx - hw * 0.98, hom + hh * 0.3), (cx - hw * 0.8, hom + hh * 0.02), (cx - hw * 0.45, hom - hh * 0.2), (cx, hom - hh * 0.28),
-                           (cx + hw * 0.45, hom - hh * 0.2), (cx + hw * 0.8, hom + hh * 0.02), (cx + hw * 0.98, hom + hh * 0.3), (cx + hw * 0.92, cint),
-                           (cx + hw * 0.98, rodilla - hh * 0.15), (cx + hw * 0.2, rodilla), (cx - hw * 0.2, rodilla),
-                           (cx - hw * 0.98, rodilla - hh * 0.15), (cx - hw * 0.92, cint)])
+                           (cx + hw * 0.45, hom - hh * 0.2), (cx + hw * 0.8, hom + hh * 0.02), (cx + hw * 0.98, hom + hh * 0.3), (cx + hw * 0.8, cint),
+                           (cx + hw * 0.92, cint + hh * 0.5), (cx + hw * 1.05, rodilla - hh * 0.15), (cx + hw * 0.2, rodilla), (cx - hw * 0.2, rodilla),
+                           (cx - hw * 1.05, rodilla - hh * 0.15), (cx - hw * 0.92, cint + hh * 0.5), (cx - hw * 0.8, cint)])
     rel = _tela(L, (cx - hw, cint, cx + hw, rodilla), 8, 1.57, hh * 0.9, hh * 0.07, hh * 0.1) + \
         cresta(L, [(cx - hw * 0.9, cint), (cx + hw * 0.9, cint)], hh * 0.05, -hh * 0.08) + \
         cresta(L, [(cx + hw * 0.05, hom), (cx + hw * 0.05, rodilla)], hh * 0.04, -hh * 0.05)
@@ -93,7 +93,7 @@ def hombre_de_pie(C, cx, suelo, alto, levita=0.16, pantalon=0.3, barba=False, bi
             pose = ((lado * 0.22, 1.3), (lado * 0.3, 2.45), math.pi / 2)
         (ex, ey), (wx, wy), ang = pose
         brazo(C, hombro, (hombro[0] + ex * hh, hombro[1] + ey * hh), (hombro[0] + wx * hh, hombro[1] + wy * hh),
-              hh * 0.2, z - 2, levita * 1.05, s * 1.45, ang)
+              hh * 0.2, z + 10, levita * 1.1, s * 1.45, ang)
     cabeza(C, cx, hcy, s, z=z + 6, barba=barba, bigote=bigote, pelo=pelo, giro=giro, edad=edad,
            patillas=patillas, calvo=calvo)
     return dict(hh=hh, s=s, hom=hom, cint=cint, rodilla=rodilla, hw=hw, top=top)
@@ -160,7 +160,7 @@ def sentado(C, cx, asiento, hh, traje=0.16, pantalon=0.25, suelo=None, barba=Fal
             pose = ((lado * 0.25, 1.2), (-lado * 0.2, 1.9), 0 if lado < 0 else math.pi)
         (ex, ey), (wx, wy), ang = pose
         brazo(C, hombro, (hombro[0] + ex * hh, hombro[1] + ey * hh), (hombro[0] + wx * hh, hombro[1] + wy * hh),
-              hh * (0.18 if mujer else 0.2), z - 2 + (8 if mujer else 0), traje * 1.05, s * 1.45, ang, brillo=0.3 if mujer else 0.15)
+              hh * (0.18 if mujer else 0.2), z + 10, traje * 1.1, s * 1.45, ang, brillo=0.3 if mujer else 0.15)
     cabeza(C, cx, hcy, s, z=z + 6, mujer=mujer, barba=barba, bigote=bigote, pelo=pelo, giro=giro, edad=edad,
            patillas=patillas, calvo=calvo)
     return dict(hh=hh, s=s, hom=hom, hcy=hcy, cint=cint, hw=hw, suelo=suelo)
