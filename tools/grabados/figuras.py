@@ -43,11 +43,12 @@ def chistera(C, cx, cy, ancho, alto, z, angulo=0.0, tono=0.1):
 
 
 def hombre_de_pie(C, cx, suelo, alto, levita=0.16, pantalon=0.3, barba=False, bigote=True, pelo=0.12,
-                  giro=-0.2, brazo_izq=None, brazo_der=None, z=40.0, edad=0.0, patillas=False, calvo=0.0):
+                  giro=-0.2, brazo_izq=None, brazo_der=None, z=40.0, edad=0.0, patillas=False, calvo=0.0, apoyo=1):
     """A man standing in a frock coat. The arms are given as (elbow, wrist, hand angle) in units of
-    the head's height from the shoulder; None lets one hang at the side."""
+    the head's height from the shoulder; None lets one hang at the side. The leg on the side
+    `apoyo` (-1 or 1) is the free one, a little out and bent; the other bears the weight."""
     L = C.L
-    hh = alto / 7.6
+    hh = alto / 7.3
     s = hh / 20.6
     top = suelo - alto
     hcy = top + hh * 0.5
@@ -59,18 +60,20 @@ def hombre_de_pie(C, cx, suelo, alto, levita=0.16, pantalon=0.3, barba=False, bi
     hw = hh * 0.92
     # legs and boots
     for lado in (-1, 1):
+        libre = lado == apoyo
         x0 = cx + lado * hh * 0.28
-        x1 = cx + lado * hh * 0.42
-        C.parte(L.tubo(x0, ingle, cx + lado * hh * 0.33, rodilla, hh * 0.3, hh * 0.24), z - 10, hh * 0.28,
+        x1 = cx + lado * hh * (0.62 if libre else 0.38)
+        xr = cx + lado * hh * (0.42 if libre else 0.32)
+        C.parte(L.tubo(x0, ingle, xr, rodilla, hh * 0.3, hh * 0.24), z - 10, hh * 0.28,
                 pantalon * (1 + 0.05 * L.ruido(2, 2)),
                 relieve=_tela(L, (x0 - hh * 0.3, ingle, x0 + hh * 0.3, tobillo), 6, 1.57, hh * 0.6, hh * 0.06, hh * 0.08))
-        C.parte(L.tubo(cx + lado * hh * 0.33, rodilla, x1, tobillo, hh * 0.24, hh * 0.22), z - 10, hh * 0.24,
+        C.parte(L.tubo(xr, rodilla, x1, tobillo, hh * 0.24, hh * 0.2), z - 10, hh * 0.24,
                 pantalon * (1 + 0.05 * L.ruido(2, 2)),
                 relieve=_tela(L, (x1 - hh * 0.3, rodilla, x1 + hh * 0.3, tobillo), 5, 1.5, hh * 0.5, hh * 0.06, hh * 0.08))
         C.parte(L.elipse(x1 + lado * hh * 0.12, suelo - hh * 0.1, hh * 0.36, hh * 0.13), z - 6, hh * 0.12, 0.08, brillo=0.9)
     # the frock coat, buttoned high, its skirts to the knee
-    levita_d = L.poligono([(cx - hw * 0.98, hom + hh * 0.3), (cx - hw * 0.8, hom + hh * 0.02), (cx - hw * 0.45, hom - hh * 0.2), (cx, hom - hh * 0.28),
-                           (cx + hw * 0.45, hom - hh * 0.2), (cx + hw * 0.8, hom + hh * 0.02), (cx + hw * 0.98, hom + hh * 0.3), (cx + hw * 0.8, cint),
+    levita_d = L.poligono([(cx - hw * 0.98, hom + hh * 0.36), (cx - hw * 0.82, hom + hh * 0.1), (cx - hw * 0.4, hom - hh * 0.16), (cx, hom - hh * 0.28),
+                           (cx + hw * 0.4, hom - hh * 0.16), (cx + hw * 0.82, hom + hh * 0.1), (cx + hw * 0.98, hom + hh * 0.36), (cx + hw * 0.8, cint),
                            (cx + hw * 0.92, cint + hh * 0.5), (cx + hw * 1.05, rodilla - hh * 0.15), (cx + hw * 0.2, rodilla), (cx - hw * 0.2, rodilla),
                            (cx - hw * 1.05, rodilla - hh * 0.15), (cx - hw * 0.92, cint + hh * 0.5), (cx - hw * 0.8, cint)])
     rel = _tela(L, (cx - hw, cint, cx + hw, rodilla), 8, 1.57, hh * 0.9, hh * 0.07, hh * 0.1) + \
