@@ -25,8 +25,8 @@ from albumina import Cuerpo, F, Lienzo, bulto, carton, cresta, jpeg, revelar, sv
 from estudio import (apoyacabezas, cabeza, columna, cortina, fondo, mano, pliegues,  # noqa: E402
                      pliegues_azar, suelo)
 from figuras import brazo, chistera, hombre_de_pie, sentado  # noqa: E402
-from paisaje import (adoquines, arbol, chopo, cielo, cornisa, fantasma, intemperie, monte,  # noqa: E402
-                     perfil, piedra, pinar, reflejo)
+from paisaje import (adoquines, arbol, chopo, cielo, cornisa, fantasma, hierba, intemperie,  # noqa: E402
+                     monte, perfil, piedra, pinar, reflejo)
 
 OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', 'assets', 'fotos')
 SEPIA = '#5a3a20'
@@ -284,7 +284,7 @@ def foto_05():
     L.sombra_suelo(L.elipse(118, 276, 6, 1.3), 0, 0, 0.8, 0.4)
     fantasma(L, 80, 262, 20, 14, 0.3)
     fantasma(L, 150, 284, 24, 20, 0.22)
-    rgb = revelar(L, manchas=4, rayas=2)
+    rgb = revelar(L, manchas=4, rayas=2, vineta=0.15)
     return L, rgb, 'La torre y la fachada de la catedral de Oronda, vistas desde la plaza; los que pasaban quedaron en sombras.', ''
 
 
@@ -335,7 +335,7 @@ def foto_06():
     adoquines(L, L.caja(-2, 230, 216, 302), 200, 107, luz=0.66)
     L.sombra_suelo(L.caja(36, 228, 190, 232), 6, 2, 3, 0.3)
     fantasma(L, 30, 266, 30, 10, 0.3)
-    rgb = revelar(L, manchas=5, rayas=2)
+    rgb = revelar(L, manchas=5, rayas=2, vineta=0.15)
     return L, rgb, 'La casa de la familia en el barrio alto de San Lucio, con el portón del patio del pozo.', ''
 
 
@@ -526,7 +526,7 @@ def foto_10():
     # the river: the long exposure has smoothed it into a mirror of the arches
     reflejo(L, 124, 124, 174, fuerza=1.0, borroso_v=1.6, borroso_h=0.6, oscuro=0.8, claridad=0.08)
     L.L = L.L + 0.06 * np.clip((L.y - 124) / 50, 0, 1)
-    rgb = revelar(L, manchas=5, rayas=2)
+    rgb = revelar(L, manchas=5, rayas=2, vineta=0.15)
     return L, rgb, 'El puente de Oronda sobre el Tamera, con sus once ojos y el ojo ciego; al fondo, la ciudad y la catedral.', ''
 
 
@@ -557,7 +557,7 @@ def foto_11():
     L.componer((0.56 * (1 + 0.1 * L.ruido(3, 3)) * (1 - 0.2 * np.clip((L.y - 116) / 33, 0, 1))).astype(F), L.cov(prado))
     rio = L.trazo([(0, 132), (60, 126), (120, 131), (180, 134), (250, 128)], 1.6, 2.6)
     L.componer(np.full((L.H, L.W), 0.9, F), L.desenfocar(L.cov(rio), 0.4))
-    rgb = revelar(L, manchas=4, rayas=2)
+    rgb = revelar(L, manchas=4, rayas=2, vineta=0.15)
     return L, rgb, 'Navalzarza y el pico del Cuervo desde el camino del Portazgo; abajo, el Arlaz.', ''
 
 
@@ -578,6 +578,10 @@ def foto_12():
     fachada(L, [(150, 60), (150, 22), (155, 18), (161, 21), (166, 15), (172, 22), (172, 60)], 0.62, hiladas=(15, 3.5), llagas=6, sombra=None)
     L.pintar(L.caja(166, 22, 172, 60), 0.4, 0.8)
     hueco(L, 156, 26, 10, 12, luz=0.2)
+    suelo_d = np.maximum(L.caja(30, 110, 220, 167), 118 + 3 * L.ruido(6, 2) - L.y)
+    hierba(L, suelo_d, 0.56)
+    L.L = L.L * (1 - 0.25 * np.clip((L.y - 118) / 47, 0, 1) * L.cov(suelo_d))
+    L.pintar(np.maximum(L.trazo([(125, 167), (122, 150), (128, 134), (126, 121)], 1.0, 4.0), -suelo_d), 0.72, 0.7)
     for sgn, pts in ((1, [(0, -2), (40, -2), (58, 40), (50, 90), (62, 167), (-2, 167)]), (-1, [(252, -2), (204, -2), (190, 50), (198, 100), (186, 167), (252, 167)])):
         d = L.poligono(pts)
         # limestone: ledges across, cracks down, the whole face leaning back from its edge
@@ -587,16 +591,13 @@ def foto_12():
         v = (0.38 if sgn > 0 else 0.6) * sh * (1 + 0.08 * L.ruido(2, 2))
         L.sombra_suelo(d, 4 * sgn, 2, 3, 0.3)
         L.componer_borroso(v.astype(F), L.cov(d), 0.4)
-    suelo_d = L.caja(50, 120, 200, 167)
-    v = 0.55 * (1 + 0.15 * L.ruido(3, 3)) * (1 - 0.25 * np.clip((L.y - 120) / 45, 0, 1))
-    L.componer(v.astype(F), L.cov(suelo_d))
     C = Cuerpo(L)
     for _ in range(12):
         x, y = L.rng.uniform(60, 190), L.rng.uniform(126, 160)
         r = L.rng.uniform(2, 5)
         C.parte(L.elipse(x, y, r * 1.3, r * 0.6) + 0.3 * L.ruido(1, 2), 0, r * 0.6, 0.7 * (1 + 0.1 * L.ruido(1, 2)))
     C.dibujar(alcance=6, amb=0.3, dif=0.8)
-    rgb = revelar(L, manchas=5, rayas=2)
+    rgb = revelar(L, manchas=5, rayas=2, vineta=0.15)
     return L, rgb, 'Las ruinas del monasterio de Santa María de la Hoz, en el fondo de la hoz.', ''
 
 
@@ -691,7 +692,10 @@ def foto_14():
     cielo(L, 150)
     d = perfil(L, 230, [(0, 150), (50, 110), (96, 70), (120, 40), (138, 62), (156, 48), (190, 90), (250, 120)], rug=1.6)
     monte(L, d, luz=0.6, relieve=28, celda=30, bruma=0.28, borroso=0.7, nieve=(64, 12), rayas=2.5)
-    pinar(L, [L.rng.uniform(160, 250) for _ in range(26)], 196, 26, 0.2, borroso=0.3)
+    # the valley's floor and its slopes behind the house
+    monte(L, perfil(L, 266, [(0, 206), (80, 214), (160, 204), (250, 200)], rug=2.0, celda=8), luz=0.5, relieve=8, celda=14,
+          bruma=0.12, borroso=0.4)
+    pinar(L, [L.rng.uniform(160, 250) for _ in range(30)], 206, 26, 0.2, borroso=0.3)
     # the house: two storeys of granite, the pent roof, the porch, smoke from the chimney
     fachada(L, [(30, 262), (30, 160), (160, 160), (160, 262)], 0.72, hiladas=(160, 7), llagas=14, sombra=(6, 3, 3, 0.3))
     fachada(L, [(22, 163), (95, 132), (168, 163)], 0.3, sombra=None)
@@ -712,18 +716,21 @@ def foto_14():
     ojo = np.maximum(L.elipse(205, 268, 40, 32), L.y - 268)
     L.pintar(ojo, 0.16 + 0.4 * np.clip((L.y - 240) / 28, 0, 1) ** 2)
     L.pintar(np.maximum(ojo, -(L.y - 262 + 0.4 * (L.x - 165))), 0.12, 0.8)
-    orilla = L.caja(-2, 262, 252, 341)
-    L.componer((0.5 * (1 + 0.12 * L.ruido(3, 3))).astype(F), L.cov(orilla))
-    reflejo(L, 266, 266, 300, fuerza=0.9, borroso_v=2.0, borroso_h=1.0, oscuro=0.7, claridad=0.2)
-    rio = L.poligono([(0, 300), (60, 292), (150, 286), (250, 282), (250, 304), (150, 304), (60, 308), (0, 312)])
-    L.componer(np.full((L.H, L.W), 0.82, F), L.desenfocar(L.cov(rio), 1.2))
+    # the meadow before the house, the Arlaz under the bridge, the near bank with its stones
+    hierba(L, L.caja(-2, 261, 252, 341), 0.5)
+    rio = L.poligono([(-2, 290), (60, 284), (140, 276), (170, 266), (250, 266), (252, 300), (150, 300), (60, 306), (-2, 312)])
+    reflejo(L, 266, 0, 400, fuerza=0.95, borroso_v=2.0, borroso_h=0.8, oscuro=0.72, claridad=0.18, d=rio)
+    # where it runs over the stones the long exposure has made it a mist
+    espuma = np.exp(-((L.y - (296 - 0.1 * L.x)) / 3.5) ** 2) * (0.6 + 0.4 * L.ruido(6, 2, aniso=(4, 0.5)))
+    L.componer(np.full((L.H, L.W), 0.9, F), (L.desenfocar(L.cov(rio), 0.8) * np.clip(espuma, 0, 1) * 0.8).astype(F))
+    L.sombra_suelo(rio, 0, -1, 1, 0.25)
     C = Cuerpo(L)
     for _ in range(10):
         x, y = L.rng.uniform(0, 250), L.rng.uniform(314, 336)
         rr = L.rng.uniform(2, 5)
         C.parte(L.elipse(x, y, rr * 1.4, rr * 0.7), 0, rr * 0.6, 0.62)
     C.dibujar(alcance=6)
-    rgb = revelar(L, manchas=6, rayas=3)
+    rgb = revelar(L, manchas=6, rayas=3, vineta=0.15)
     return L, rgb, 'La casa del Portazgo en Navalzarza, con el puente de un solo ojo sobre el Arlaz y el Cuervo detrás.', ''
 
 

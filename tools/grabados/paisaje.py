@@ -8,7 +8,7 @@ import numpy as np
 from albumina import Cuerpo, F, domo
 
 
-def cielo(L, horizonte, arriba=0.97, abajo=0.9):
+def cielo(L, horizonte, arriba=1.0, abajo=0.95):
     # the plate saw the blue sky as white: no clouds, only a faint fall toward the horizon
     t = np.clip(L.y / max(horizonte, 1), 0, 1)
     L.L = (arriba + (abajo - arriba) * t ** 1.5 + 0.006 * L.ruido(40, 2)).astype(F)
@@ -103,7 +103,7 @@ def pinar(L, xs, base, alto, luz=0.2, borroso=0.0):
     C.dibujar(sombra=False, amb=0.35, dif=0.7, borroso=borroso)
 
 
-def reflejo(L, y_agua, y0, y1, fuerza=0.7, borroso_v=3.0, borroso_h=0.8, oscuro=0.85, claridad=0.0):
+def reflejo(L, y_agua, y0, y1, fuerza=0.7, borroso_v=3.0, borroso_h=0.8, oscuro=0.85, claridad=0.0, d=None):
     """Still water from y0 to y1 mirroring what stands above y_agua, smoothed by the long exposure."""
     from scipy import ndimage
     fila0 = int(y_agua * 2)
@@ -115,7 +115,8 @@ def reflejo(L, y_agua, y0, y1, fuerza=0.7, borroso_v=3.0, borroso_h=0.8, oscuro=
     v = espejo * oscuro + claridad
     # a gentle ripple that the long exposure has all but erased
     v = v * (1 + 0.03 * L.ruido(6, 2, aniso=(3, 0.3)))
-    d = np.maximum(y0 - L.y, L.y - y1)
+    if d is None:
+        d = np.maximum(y0 - L.y, L.y - y1)
     a = L.cov(d) * fuerza
     L.componer(v.astype(F), a)
 
@@ -160,3 +161,10 @@ def cornisa(L, x0, x1, y, alto=2.0, vuelo=3.0, luz=0.86):
     L.sombra_suelo(L.caja(x0, y, x1, y + alto), 1, vuelo, vuelo * 0.4, 0.45)
     L.pintar(L.caja(x0, y, x1, y + alto * 0.5), luz)
     L.pintar(L.caja(x0, y + alto * 0.5, x1, y + alto), luz * 0.62)
+
+
+def hierba(L, d, luz=0.5, borroso=0.0):
+    """Grass and low scrub inside d: blades standing up, tufts, a few stones."""
+    v = luz * (1 + 0.12 * L.ruido(0.8, 2, aniso=(0.3, 2.5)) + 0.08 * L.ruido(5, 2))
+    v = v * (1 - 0.15 * np.clip(L.ruido(3, 2), 0, 1))
+    L.componer_borroso(v.astype(F), L.cov(d), borroso)
