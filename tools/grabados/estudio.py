@@ -130,7 +130,8 @@ def cabeza(C, cx, cy, s, z=20.0, mujer=False, barba=False, bigote=False, pelo=0.
            + bulto(L, fx + 4.4 * s, cy + 4.8 * s, 1.8 * s, 2.0 * s, -0.7 * s * (1 + edad))
            + bulto(L, fx, cy + 5.0 * s, 0.6 * s, 0.6 * s, -0.4 * s)
            + bulto(L, fx, cy + 5.9 * s, 2.1 * s, 0.6 * s, 0.5 * s)
-           + bulto(L, fx, cy + 7.1 * s, 1.9 * s, 0.75 * s, 0.7 * s)
+           + bulto(L, fx, cy + 7.1 * s, 1.9 * s, 0.75 * s, 0.8 * s)
+           + bulto(L, fx, cy + 8.1 * s, 1.6 * s, 0.45 * s, -0.5 * s)
            + bulto(L, fx, cy + 9.2 * s, 2.4 * s, 1.4 * s, 1.2 * s)
            + bulto(L, fx - 6.6 * s, cy - 3.2 * s, 1.2 * s, 2 * s, -0.6 * s)
            + bulto(L, fx + 6.6 * s, cy - 3.2 * s, 1.2 * s, 2 * s, -0.6 * s)
@@ -144,7 +145,7 @@ def cabeza(C, cx, cy, s, z=20.0, mujer=False, barba=False, bigote=False, pelo=0.
         ox, oy = fx + lado * 3.1 * s + mirada * 0.6 * s, cy - 0.5 * s
         # the eye: lid, white, iris and a catchlight of the one window
         blanco = np.exp(-((x - (fx + lado * 3.1 * s)) / (1.35 * s)) ** 2 - ((y - oy) / (0.6 * s)) ** 2)
-        iris = np.exp(-((x - ox) / (0.75 * s)) ** 4 - ((y - oy) / (0.7 * s)) ** 4) * np.exp(-np.clip((oy - 0.45 * s - y) / (0.2 * s), 0, None) ** 2)
+        iris = np.exp(-((x - ox) / (0.85 * s)) ** 4 - ((y - oy) / (0.8 * s)) ** 4) * np.exp(-np.clip((oy - 0.45 * s - y) / (0.2 * s), 0, None) ** 2)
         parpado = np.exp(-((x - (fx + lado * 3.1 * s)) / (1.6 * s)) ** 4 - ((y - (oy - 0.62 * s)) / (0.3 * s)) ** 2)
         pliegue = np.exp(-((x - (fx + lado * 3.2 * s)) / (1.5 * s)) ** 2 - ((y - (oy - 1.15 * s)) / (0.22 * s)) ** 2)
         alb = alb * (1 + 0.15 * blanco) * (1 - 0.7 * iris) * (1 - 0.55 * parpado) * (1 - 0.25 * pliegue)

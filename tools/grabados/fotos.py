@@ -424,8 +424,8 @@ def foto_09():
     s = 1.85
     cx, cy = 72, 82
     top = cy + 10.2 * s + 9
-    C.parte(L.poligono([(cx - 36, top + 24), (cx - 26, top + 2), (cx - 6, top - 4), (cx + 6, top - 4), (cx + 26, top + 2),
-                        (cx + 36, top + 24), (cx + 40, 198), (cx - 40, 198)]), 0, 22, 0.14,
+    C.parte(L.poligono([(cx - 38, top + 34), (cx - 32, top + 12), (cx - 20, top + 2), (cx - 6, top - 4), (cx + 6, top - 4), (cx + 20, top + 2),
+                        (cx + 32, top + 12), (cx + 38, top + 34), (cx + 42, 198), (cx - 42, 198)]), 0, 22, 0.14,
             relieve=pliegues(L, [[(cx - 20, top + 10), (cx - 22, 190)], [(cx + 20, top + 10), (cx + 22, 190)], [(cx - 4, top + 20), (cx - 6, 190)]], 1.4, 1.2))
     C.parte(np.maximum(L.elipse(cx, top - 1, 17, 8), -L.elipse(cx, top - 5, 9, 6)), 26, 2, 0.86)
     cabeza(C, cx, cy, s, z=30, barba=False, bigote=False, pelo=0.16, giro=-0.15)
