@@ -4,7 +4,7 @@ import math
 
 import numpy as np
 
-from albumina import Cuerpo, F, bulto, cresta, domo
+from albumina import Cuerpo, F, bulto, cresta
 
 PIEL = 0.7
 
@@ -49,7 +49,6 @@ def columna(L, x, ytop, ancho, ybase, luz=0.7, borroso=0.8):
     """A plaster column on its plinth, fluted, with a plain capital."""
     C = Cuerpo(L)
     r = ancho / 2
-    cx = x + r
     fuste = L.caja(x, ytop, x + ancho, ybase - 10)
     estrias = -0.6 * np.abs(np.sin((L.x - x) / ancho * math.pi * 7)) ** 0.5
     alb = luz * (0.95 + 0.05 * L.ruido(4, 2))

@@ -4,7 +4,7 @@ import math
 
 import numpy as np
 
-from albumina import F, bulto, cresta
+from albumina import bulto, cresta
 from estudio import PIEL, cabeza, mano, pliegues, pliegues_azar
 
 
@@ -26,6 +26,18 @@ def brazo(C, hombro, codo, muneca, r, z, tono, s_mano, ang_mano, piel=PIEL * 0.7
     ux, uy = ux / n, uy / n
     C.parte(L.tubo(cx - ux * r * 0.3, cy - uy * r * 0.3, cx + ux * r * 0.15, cy + uy * r * 0.15, r * 0.62), z + r * 0.9, r * 0.5, 0.82)
     mano(C, cx + ux * r * 0.1, cy + uy * r * 0.1, s_mano, ang_mano, z=z + r * 1.1, piel=piel)
+
+
+def solapas(C, cx, hom, hh, hw, z, tono, largo):
+    """The coat's silk-faced lapels, the shirt's front between them and the cravat's knot."""
+    L = C.L
+    for lado in (-1, 1):
+        C.parte(L.poligono([(cx + lado * hh * 0.14, hom - hh * 0.25), (cx + lado * hh * 0.42, hom - hh * 0.1),
+                            (cx + lado * hh * 0.34, hom + hh * 0.7), (cx + lado * hh * 0.06, hom + hh * largo)]),
+                z - 6 + hw * 0.8, hh * 0.05, tono * 0.8, brillo=0.5)
+    C.parte(L.poligono([(cx - hh * 0.16, hom - hh * 0.26), (cx + hh * 0.16, hom - hh * 0.26), (cx + hh * 0.06, hom + hh * 0.45),
+                        (cx - hh * 0.06, hom + hh * 0.45)]), z - 6 + hw * 0.78, hh * 0.05, 0.86)
+    C.parte(L.elipse(cx, hom - hh * 0.16, hh * 0.14, hh * 0.08), z + hw * 0.8, hh * 0.06, 0.08, brillo=0.5)
 
 
 def chistera(C, cx, cy, ancho, alto, z, angulo=0.0, tono=0.1):
@@ -80,13 +92,7 @@ def hombre_de_pie(C, cx, suelo, alto, levita=0.16, pantalon=0.3, barba=False, bi
         cresta(L, [(cx - hw * 0.9, cint), (cx + hw * 0.9, cint)], hh * 0.05, -hh * 0.08) + \
         cresta(L, [(cx + hw * 0.05, hom), (cx + hw * 0.05, rodilla)], hh * 0.04, -hh * 0.05)
     C.parte(levita_d, z - 6, hw * 0.8, levita * (1 + 0.08 * L.ruido(2, 2)), relieve=rel, brillo=0.2)
-    for lado in (-1, 1):
-        C.parte(L.poligono([(cx + lado * hh * 0.14, hom - hh * 0.24), (cx + lado * hh * 0.42, hom - hh * 0.1),
-                            (cx + lado * hh * 0.34, hom + hh * 0.7), (cx + lado * hh * 0.06, hom + hh * 1.2)]),
-                z - 6 + hw * 0.8, hh * 0.05, levita * 0.8, brillo=0.5)
-    C.parte(L.poligono([(cx - hh * 0.16, hom - hh * 0.26), (cx + hh * 0.16, hom - hh * 0.26), (cx + hh * 0.06, hom + hh * 0.45),
-                        (cx - hh * 0.06, hom + hh * 0.45)]), z - 6 + hw * 0.78, hh * 0.05, 0.86)
-    C.parte(L.elipse(cx, hom - hh * 0.16, hh * 0.14, hh * 0.08), z + hw * 0.8, hh * 0.06, 0.08, brillo=0.5)
+    solapas(C, cx, hom, hh, hw, z, levita, 1.2)
     for k in range(3):
         C.parte(L.circulo(cx + hh * 0.05, hom + hh * (0.95 + 0.42 * k), hh * 0.045), z + hw * 0.8, hh * 0.04, 0.3, brillo=0.7)
     # the arms
@@ -144,13 +150,7 @@ def sentado(C, cx, asiento, hh, traje=0.16, pantalon=0.25, suelo=None, barba=Fal
         rel = _tela(L, (cx - hw, hom + hh * 0.4, cx + hw, asiento + hh * 0.3), 8, 1.3, hh * 0.7, hh * 0.06, hh * 0.1)
     C.parte(cuerpo, z - 6, hw * 0.8, traje * (1 + 0.08 * L.ruido(2, 2)), relieve=rel, brillo=0.25)
     if not mujer:
-        for lado in (-1, 1):
-            C.parte(L.poligono([(cx + lado * hh * 0.14, hom - hh * 0.26), (cx + lado * hh * 0.42, hom - hh * 0.1),
-                                (cx + lado * hh * 0.34, hom + hh * 0.7), (cx + lado * hh * 0.06, hom + hh * 1.1)]),
-                    z - 6 + hw * 0.8, hh * 0.05, traje * 0.8, brillo=0.5)
-        C.parte(L.poligono([(cx - hh * 0.16, hom - hh * 0.26), (cx + hh * 0.16, hom - hh * 0.26), (cx + hh * 0.06, hom + hh * 0.45),
-                            (cx - hh * 0.06, hom + hh * 0.45)]), z - 6 + hw * 0.78, hh * 0.05, 0.86)
-        C.parte(L.elipse(cx, hom - hh * 0.16, hh * 0.14, hh * 0.08), z + hw * 0.8, hh * 0.06, 0.08, brillo=0.5)
+        solapas(C, cx, hom, hh, hw, z, traje, 1.1)
     else:
         # a white lace collar and a brooch at the throat
         cuello = L.elipse(cx, hom - hh * 0.12, hh * 0.42, hh * 0.2)

@@ -21,7 +21,7 @@ import numpy as np  # noqa: E402
 from PIL import Image  # noqa: E402
 
 import barra  # noqa: E402
-from albumina import Cuerpo, F, Lienzo, bulto, carton, cresta, jpeg, revelar, svg  # noqa: E402
+from albumina import Cuerpo, F, Lienzo, carton, cresta, jpeg, revelar, svg  # noqa: E402
 from estudio import (apoyacabezas, cabeza, columna, cortina, fondo, mano, pliegues,  # noqa: E402
                      pliegues_azar, suelo)
 from figuras import brazo, chistera, hombre_de_pie, sentado  # noqa: E402
@@ -136,7 +136,7 @@ def foto_02():
     for i, (y, w, v) in enumerate(((176, 44, 0.75), (168, 38, 0.25), (160, 34, 0.42))):
         C.parte(L.caja(128 - i, y, 128 + w, y + 8, 0.8), 14 + i * 3, 3, v, relieve=cresta(L, [(128, y + 4), (128 + w, y + 4)], 0.3, -0.4))
     # seated, the elbow on the books, the cheek on the hand
-    f = sentado(C, 84, 236, 36, traje=0.15, pantalon=0.22, suelo=300, barba=True, pelo=0.1, giro=0.3,
+    sentado(C, 84, 236, 36, traje=0.15, pantalon=0.22, suelo=300, barba=True, pelo=0.1, giro=0.3,
                 brazo_der=((0.51, 0.78), (-0.21, -0.28), -math.pi / 2 - 0.35),
                 brazo_izq=((0.05, 1.2), (0.75, 1.75), 0.1))
     C.dibujar(alcance=20, amb=0.22, dif=0.9)

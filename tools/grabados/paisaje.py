@@ -5,7 +5,7 @@ import math
 
 import numpy as np
 
-from albumina import Cuerpo, F, domo
+from albumina import Cuerpo, F
 
 
 def cielo(L, horizonte, arriba=1.0, abajo=0.95):
