@@ -314,7 +314,7 @@ def revelar(L, tono=(0.05, 0.97), contraste=1.0, grano=0.022, manchas=6, rayas=3
         lg = rng.uniform(15, 60)
         pts = [(x0 + math.cos(ang) * lg * t + rng.uniform(-1, 1), y0 + math.sin(ang) * lg * t) for t in (0, 0.35, 0.7, 1)]
         d = L.trazo(pts, 0.0)
-        k = (np.exp(-(d / 0.28) ** 2) * rng.uniform(0.25, 0.5))[..., None]
+        k = (np.exp(-(d / 0.2) ** 2) * rng.uniform(0.15, 0.32))[..., None]
         rgb = rgb * (1 - k) + np.array([236, 224, 198], F) * k
     return np.clip(rgb, 0, 255).astype(np.uint8)
 

@@ -12,6 +12,14 @@ def _tela(L, caja, n, ang, largo, ancho, amp):
     return pliegues_azar(L, caja, n, ang, largo, ancho, amp)
 
 
+def _rayado(L, tono, paso):
+    """A trousers' cloth: plain, or (paso > 0) with a fine stripe."""
+    v = tono * (1 + 0.05 * L.ruido(2, 2))
+    if paso:
+        v = v * (1 - 0.22 * (np.abs(((L.x + 0.1 * L.y) / paso) % 1 - 0.5) < 0.18))
+    return v
+
+
 def brazo(C, hombro, codo, muneca, r, z, tono, s_mano, ang_mano, piel=PIEL * 0.75, brillo=0.15):
     """A sleeved arm from the shoulder through the elbow to a hand."""
     L = C.L
@@ -55,7 +63,8 @@ def chistera(C, cx, cy, ancho, alto, z, angulo=0.0, tono=0.1):
 
 
 def hombre_de_pie(C, cx, suelo, alto, levita=0.16, pantalon=0.3, barba=False, bigote=True, pelo=0.12,
-                  giro=-0.2, brazo_izq=None, brazo_der=None, z=40.0, edad=0.0, patillas=False, calvo=0.0, apoyo=1):
+                  giro=-0.2, brazo_izq=None, brazo_der=None, z=40.0, edad=0.0, patillas=False, calvo=0.0, apoyo=1,
+                  rayas=0.0):
     """A man standing in a frock coat. The arms are given as (elbow, wrist, hand angle) in units of
     the head's height from the shoulder; None lets one hang at the side. The leg on the side
     `apoyo` (-1 or 1) is the free one, a little out and bent; the other bears the weight."""
@@ -77,10 +86,10 @@ def hombre_de_pie(C, cx, suelo, alto, levita=0.16, pantalon=0.3, barba=False, bi
         x1 = cx + lado * hh * (0.62 if libre else 0.38)
         xr = cx + lado * hh * (0.42 if libre else 0.32)
         C.parte(L.tubo(x0, ingle, xr, rodilla, hh * 0.3, hh * 0.24), z - 10, hh * 0.28,
-                pantalon * (1 + 0.05 * L.ruido(2, 2)),
+                _rayado(L, pantalon, rayas),
                 relieve=_tela(L, (x0 - hh * 0.3, ingle, x0 + hh * 0.3, tobillo), 6, 1.57, hh * 0.6, hh * 0.06, hh * 0.08))
         C.parte(L.tubo(xr, rodilla, x1, tobillo, hh * 0.24, hh * 0.2), z - 10, hh * 0.24,
-                pantalon * (1 + 0.05 * L.ruido(2, 2)),
+                _rayado(L, pantalon, rayas),
                 relieve=_tela(L, (x1 - hh * 0.3, rodilla, x1 + hh * 0.3, tobillo), 5, 1.5, hh * 0.5, hh * 0.06, hh * 0.08))
         C.parte(L.elipse(x1 + lado * hh * 0.12, suelo - hh * 0.1, hh * 0.36, hh * 0.13), z - 6, hh * 0.12, 0.08, brillo=0.9)
     # the frock coat, buttoned high, its skirts to the knee
@@ -91,7 +100,7 @@ def hombre_de_pie(C, cx, suelo, alto, levita=0.16, pantalon=0.3, barba=False, bi
     rel = _tela(L, (cx - hw, cint, cx + hw, rodilla), 8, 1.57, hh * 0.9, hh * 0.07, hh * 0.1) + \
         cresta(L, [(cx - hw * 0.9, cint), (cx + hw * 0.9, cint)], hh * 0.05, -hh * 0.08) + \
         cresta(L, [(cx + hw * 0.05, hom), (cx + hw * 0.05, rodilla)], hh * 0.04, -hh * 0.05)
-    C.parte(levita_d, z - 6, hw * 0.8, levita * (1 + 0.08 * L.ruido(2, 2)), relieve=rel, brillo=0.2)
+    C.parte(levita_d, z - 6, hw * 0.8, levita * 1.15 * (1 + 0.08 * L.ruido(2, 2)), relieve=rel * 1.6, brillo=0.4)
     solapas(C, cx, hom, hh, hw, z, levita, 1.2)
     for k in range(3):
         C.parte(L.circulo(cx + hh * 0.05, hom + hh * (0.95 + 0.42 * k), hh * 0.045), z + hw * 0.8, hh * 0.04, 0.3, brillo=0.7)
@@ -148,7 +157,7 @@ def sentado(C, cx, asiento, hh, traje=0.16, pantalon=0.25, suelo=None, barba=Fal
                              (cx + hw * 1.05, asiento + hh * 0.2), (cx + hw * 0.7, asiento + hh * 0.05), (cx, asiento - hh * 0.3),
                              (cx - hw * 0.7, asiento + hh * 0.05), (cx - hw * 1.05, asiento + hh * 0.2), (cx - hw * 0.95, asiento - hh * 0.1)])
         rel = _tela(L, (cx - hw, hom + hh * 0.4, cx + hw, asiento + hh * 0.3), 8, 1.3, hh * 0.7, hh * 0.06, hh * 0.1)
-    C.parte(cuerpo, z - 6, hw * 0.8, traje * (1 + 0.08 * L.ruido(2, 2)), relieve=rel, brillo=0.25)
+    C.parte(cuerpo, z - 6, hw * 0.8, traje * 1.15 * (1 + 0.08 * L.ruido(2, 2)), relieve=rel * 1.6, brillo=0.4)
     if not mujer:
         solapas(C, cx, hom, hh, hw, z, traje, 1.1)
     else:

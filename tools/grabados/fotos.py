@@ -109,7 +109,7 @@ def foto_01():
     apoyacabezas(L, 66, 170, 262)
     C = Cuerpo(L)
     # the right hand rests on the column's capital; the left holds the hat by its brim
-    f = hombre_de_pie(C, 60, 262, 222, barba=False, bigote=True, pelo=0.12, giro=0.25,
+    f = hombre_de_pie(C, 60, 262, 222, barba=False, bigote=True, pelo=0.12, giro=0.25, rayas=1.4,
                       brazo_der=((0.3, 1.2), (0.78, 1.55), 0.25),
                       brazo_izq=((-0.16, 1.3), (-0.22, 2.36), math.pi / 2 + 0.2))
     hh, s = f['hh'], f['s']
@@ -354,7 +354,7 @@ def foto_07():
     sentado(C, 125, 246, 26, traje=0.14, pantalon=0.3, suelo=304, barba=True, pelo=0.3, edad=0.6, giro=0.0, z=30,
             calvo=0.6)
     # Arbós the painter, palette in hand; Mena the musician, his music under his arm
-    a = hombre_de_pie(C, 52, 320, 214, levita=0.17, pantalon=0.36, barba=True, pelo=0.2, giro=0.3, z=50, apoyo=-1,
+    a = hombre_de_pie(C, 52, 320, 214, levita=0.17, pantalon=0.4, barba=True, pelo=0.2, giro=0.3, z=50, apoyo=-1, rayas=1.6,
                       brazo_izq=((-0.1, 1.3), (-0.02, 2.35), math.pi / 2))
     # the palette hangs from his thumb, its far edge along his leg
     px, py = 52 - a['hw'] * 0.78 - 0.02 * a['hh'], a['hom'] + a['hh'] * 2.43
