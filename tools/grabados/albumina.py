@@ -252,12 +252,14 @@ class Cuerpo:
         base = Hmax[a > 0].min() if (a > 0).any() else 0
         Hf = np.where(a > 0, Hmax, base if fondo_z is None else fondo_z).astype(F)
         s = L.sombreado(Hf, suave=suave, amb=amb, dif=dif, brillo=0.0)
-        if bri.any():
-            s = s + bri * (L.sombreado(Hf, suave=suave, amb=0, dif=0, brillo=1.0, dureza=14))
+        # a sheen (hair, silk, polished leather) is the light's own colour, not the surface's
+        lustre = bri * L.sombreado(Hf, suave=suave, amb=0, dif=0, brillo=1.0, dureza=14) * 0.35 if bri.any() else 0
         if sombra:
-            s = s * (0.56 + 0.44 * L.sombra_arrojada(Hf, alcance=alcance, blando=1.8))
+            sol = 0.56 + 0.44 * L.sombra_arrojada(Hf, alcance=alcance, blando=1.8)
+            s = s * sol
+            lustre = lustre * sol
         s = s * L.oclusion(Hf, 3, oclu)
-        L.componer_borroso(alb * s, a, borroso)
+        L.componer_borroso(alb * s + lustre, a, borroso)
         self.H, self.a = Hf, a
         return a
 

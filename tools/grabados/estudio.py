@@ -184,7 +184,8 @@ def cabeza(C, cx, cy, s, z=20.0, mujer=False, barba=False, bigote=False, pelo=0.
     if barba:
         # a full beard along the jaw, the cheeks clear above it, rough at its edges
         d = L.elipse(cx + t * 0.4, cy + 5.2 * s, rx * 1.0, 9.4 * s, huevo=0.35)
-        mejilla = (cy + 3.4 * s + 1.6 * s * np.clip(1 - np.abs(x - fx) / (rx * 0.9), 0, 1) ** 2) - y
+        # its upper edge runs from the sideburn down across the cheek to the corner of the mouth
+        mejilla = (cy + 1.0 * s + 5.0 * s * np.clip(1 - np.abs(x - fx) / (rx * 0.95), 0, 1) ** 1.3) - y
         d = np.maximum(d, mejilla)
         rizo = 0.3 * s * L.ruido(0.8 * s, 2) + hebras(L, fx, cy + 1 * s, 0.5 * s, 0.3 * s, 9 * s) + bulto(L, fx, cy + 11 * s, 5 * s, 4 * s, 1.5 * s)
         C.parte(d, z + 0.6 * s, rx * 0.8, pelo * 2.2 * (1 + 0.4 * L.ruido(0.35 * s, 2)), relieve=rizo, brillo=0.35, borde=0.9 * s, rizo=0.25 * s * L.ruido(0.8 * s, 2))

@@ -53,7 +53,7 @@ def busto_levita(C, cx, cy, s, top_hombros, ancho, bajo, levita=0.17, **kw):
                      [(cx + hw * 0.8, top_hombros + 50), (cx + hw * 0.78, bajo)]], 2.2 * s / 4, 1.6 * s / 4)
     C.parte(coat, 0, hw * 0.4, levita * (1 + 0.1 * L.ruido(3, 2)), relieve=f, brillo=0.15)
     for lado in (-1, 1):
-        C.parte(L.tubo(cx + lado * hw * 0.7, top_hombros + 28, cx + lado * hw * 0.84, bajo, hw * 0.2, hw * 0.23), 6, hw * 0.2, levita,
+        C.parte(L.tubo(cx + lado * hw * 0.68, top_hombros + 44, cx + lado * hw * 0.84, bajo, hw * 0.2, hw * 0.23), 6, hw * 0.2, levita,
                 relieve=pliegues_azar(L, (cx + lado * hw * 0.85 - 20, top_hombros + 40, cx + lado * hw * 0.85 + 10, bajo), 5, 1.7, 30, 1.5, 1.8),
                 brillo=0.15)
     k = s / 4
@@ -89,7 +89,7 @@ def foto_00():
     fondo(L, 0.5, 0.35, 0.3)
     cortina(L, 232, 300, 0, 414, luz=0.42, pliegue=22, recogida=(300, 300))
     C = Cuerpo(L)
-    coat = busto_levita(C, 150, 178, 4.7, 252, 184, 414, barba=True, pelo=0.1, giro=-0.35, mirada=-0.2)
+    coat = busto_levita(C, 150, 178, 4.7, 252, 184, 414, barba=True, pelo=0.1, giro=-0.35, mirada=-0.2, calvo=0.5)
     L.sombra_suelo(coat, 10, 6, 8, 0.3)
     L.sombra_suelo(L.elipse(150, 176, 34, 46), 10, 7, 7, 0.35)
     C.dibujar(alcance=30, amb=0.2, dif=0.95)
