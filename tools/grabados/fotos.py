@@ -384,7 +384,9 @@ def foto_08():
     L.L = (0.3 + 0.06 * L.ruido(20, 2) - 0.08 * (L.x / 250)).astype(F)
     # the garret window with the roofs beyond, bright and soft
     ventana = L.caja(150, 18, 224, 110)
-    tejados = np.where(L.y > 64 + 8 * np.sin(L.x / 9) + 5 * np.sin(L.x / 3.7), 0.62 + 0.06 * np.sin(L.y * 2.2), 0.95)
+    linea = 64 + 8 * np.sin(L.x / 9) + 5 * np.sin(L.x / 3.7)
+    chimeneas = (np.abs((L.x - 158) % 23 - 11) < 1.6) & (L.y > linea - 7)
+    tejados = np.where((L.y > linea) | chimeneas, 0.5 + 0.08 * np.sin(L.y * 2.2), 0.96)
     L.componer(L.desenfocar(tejados.astype(F), 1.6), L.cov(ventana))
     for d in (L.caja(185, 18, 189, 110), L.caja(150, 62, 224, 66)):
         L.pintar(d, 0.2)
@@ -393,7 +395,9 @@ def foto_08():
     # the light of the window lies on the wall and the desk
     L.L = L.L * (1 + 0.35 * np.exp(-((L.x - 180) / 60) ** 2 - ((L.y - 130) / 50) ** 2))
     C = Cuerpo(L)
-    C.parte(L.caja(0, 120, 250, 179), 0, 3, 0.3, relieve=0.3 * L.ruido(6, 2, aniso=(4, 0.5)))
+    # the desk: its top in the window's light, its front in shadow, before the poet's body
+    C.parte(L.caja(0, 118, 250, 125), 0, 1, 0.5 * (1 + 0.08 * L.ruido(6, 2, aniso=(4, 0.5))))
+    C.parte(L.caja(0, 125, 250, 179), 70, 2, 0.28 * (1 + 0.12 * L.ruido(5, 2, aniso=(5, 0.4))))
     C.parte(L.poligono([(120, 118), (150, 112), (170, 120), (140, 126)]), 4, 1, 0.92)
     C.parte(L.poligono([(150, 112), (164, 108), (176, 114), (162, 118)]), 5, 1, 0.88)
     for x, w, h, v in ((20, 12, 24, 0.2), (32, 10, 20, 0.42), (42, 12, 26, 0.3)):
