@@ -196,9 +196,9 @@ def cabeza(C, cx, cy, s, z=20.0, mujer=False, barba=False, bigote=False, pelo=0.
                     z + rx + 1.2 * s, 0.9 * s, pelo * 1.1, relieve=0.2 * s * L.ruido(0.3 * s, 1), brillo=0.25)
 
 
-def mano(C, cx, cy, s, angulo=0.0, z=30.0, piel=PIEL, abierta=0.0):
+def mano(C, cx, cy, s, angulo=0.0, z=30.0, piel=PIEL, abierta=0.0, cerrada=False):
     """A hand of length about 9*s at (cx, cy), pointing along `angulo` (0 = right, radians):
-    the palm, four fingers side by side and the thumb."""
+    the palm, four fingers side by side and the thumb; `cerrada` curls the fingers into a fist."""
     L = C.L
     ca, sa = math.cos(angulo), math.sin(angulo)
 
@@ -208,7 +208,7 @@ def mano(C, cx, cy, s, angulo=0.0, z=30.0, piel=PIEL, abierta=0.0):
     a, b = p(0, 0), p(4 * s, 0)
     C.parte(L.tubo(a[0], a[1], b[0], b[1], 2.2 * s, 2.4 * s), z, 2.2 * s, piel)
     for i, v in enumerate((-1.6, -0.55, 0.55, 1.6)):
-        largo = (3.6, 4.2, 4.0, 3.2)[i] * s
+        largo = (3.6, 4.2, 4.0, 3.2)[i] * s * (0.35 if cerrada else 1)
         q0, q1 = p(4.6 * s, v * s), p(4.6 * s + largo, v * s * (1 + abierta))
         C.parte(L.tubo(q0[0], q0[1], q1[0], q1[1], 0.62 * s, 0.52 * s), z + 0.4 * s, 0.6 * s, piel * 0.98)
     t0, t1 = p(1.5 * s, -2.0 * s), p(4.5 * s, -3.3 * s)

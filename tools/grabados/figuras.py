@@ -20,7 +20,7 @@ def _rayado(L, tono, paso):
     return v
 
 
-def brazo(C, hombro, codo, muneca, r, z, tono, s_mano, ang_mano, piel=PIEL * 0.75, brillo=0.15):
+def brazo(C, hombro, codo, muneca, r, z, tono, s_mano, ang_mano, piel=PIEL * 0.75, brillo=0.15, puno=False):
     """A sleeved arm from the shoulder through the elbow to a hand."""
     L = C.L
     (ax, ay), (bx, by), (cx, cy) = hombro, codo, muneca
@@ -33,7 +33,7 @@ def brazo(C, hombro, codo, muneca, r, z, tono, s_mano, ang_mano, piel=PIEL * 0.7
     n = math.hypot(ux, uy) or 1
     ux, uy = ux / n, uy / n
     C.parte(L.tubo(cx - ux * r * 0.3, cy - uy * r * 0.3, cx + ux * r * 0.15, cy + uy * r * 0.15, r * 0.62), z + r * 0.9, r * 0.5, 0.82)
-    mano(C, cx + ux * r * 0.1, cy + uy * r * 0.1, s_mano, ang_mano, z=z + r * 1.1, piel=piel)
+    mano(C, cx + ux * r * 0.1, cy + uy * r * 0.1, s_mano, ang_mano, z=z + r * 1.1, piel=piel, cerrada=puno)
 
 
 def solapas(C, cx, hom, hh, hw, z, tono, largo):
@@ -166,13 +166,15 @@ def sentado(C, cx, asiento, hh, traje=0.16, pantalon=0.25, suelo=None, barba=Fal
         C.parte(np.maximum(cuello, -L.elipse(cx, hom - hh * 0.2, hh * 0.2, hh * 0.12)), z - 6 + hw * 0.8, hh * 0.04,
                 0.85 * (1 - 0.25 * (np.sin(L.x * 3.0) * np.sin(L.y * 3.0) > 0.3)))
         C.parte(L.elipse(cx, hom - hh * 0.08, hh * 0.08, hh * 0.1), z + hw * 0.8 + 1, hh * 0.05, 0.45, brillo=0.9)
+    # a pose is (elbow, wrist, hand's angle) and, if it says True after them, the hand is a fist
     for lado, pose in ((-1, brazo_izq), (1, brazo_der)):
         hombro = (cx + lado * hw * 0.78, hom + hh * 0.08)
         if pose is None:
             pose = ((lado * 0.25, 1.2), (-lado * 0.2, 1.9), 0 if lado < 0 else math.pi)
-        (ex, ey), (wx, wy), ang = pose
+        (ex, ey), (wx, wy), ang = pose[:3]
         brazo(C, hombro, (hombro[0] + ex * hh, hombro[1] + ey * hh), (hombro[0] + wx * hh, hombro[1] + wy * hh),
-              hh * (0.18 if mujer else 0.2), z + 10, traje * 1.1, s * 1.45, ang, brillo=0.3 if mujer else 0.15)
+              hh * (0.18 if mujer else 0.2), z + 10, traje * 1.1, s * 1.45, ang, brillo=0.3 if mujer else 0.15,
+              puno=len(pose) > 3 and pose[3])
     cabeza(C, cx, hcy, s, z=z + 6, mujer=mujer, barba=barba, bigote=bigote, pelo=pelo, giro=giro, edad=edad,
            patillas=patillas, calvo=calvo)
     return dict(hh=hh, s=s, hom=hom, hcy=hcy, cint=cint, hw=hw, suelo=suelo)
