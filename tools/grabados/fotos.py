@@ -556,11 +556,16 @@ def foto_11():
     L.pintar(L.caja(171, 86, 173, 100), 0.5)
     L.pintar(L.poligono([(166, 86), (170, 80), (174, 86)]), 0.36)
     L.pintar(L.caja(169, 89, 171, 93), 0.2)
-    # the meadow and the Arlaz, silvered by the long exposure
-    prado = L.caja(-2, 116, 252, 151)
-    L.componer((0.56 * (1 + 0.1 * L.ruido(3, 3)) * (1 - 0.2 * np.clip((L.y - 116) / 33, 0, 1))).astype(F), L.cov(prado))
-    rio = L.trazo([(0, 132), (60, 126), (120, 131), (180, 134), (250, 128)], 1.6, 2.6)
-    L.componer(np.full((L.H, L.W), 0.9, F), L.desenfocar(L.cov(rio), 0.4))
+    # the meadow and the Arlaz, silvered by the long exposure, and the road we stand on
+    prado = np.maximum(L.caja(-2, 112, 252, 151), 116 + 1.5 * L.ruido(8, 2) - L.y)
+    hierba(L, prado, 0.54)
+    L.L = L.L * (1 - 0.22 * np.clip((L.y - 116) / 33, 0, 1) * L.cov(prado))
+    rio = L.trazo([(-2, 124), (40, 122), (90, 126), (130, 124), (170, 128), (210, 131), (252, 138)], 1.0, 3.2)
+    L.componer(L.desenfocar(np.full((L.H, L.W), 0.3, F), 0), L.desenfocar(L.cov(rio + 0.8), 0.5) * 0.5)
+    L.componer(np.full((L.H, L.W), 0.92, F), L.desenfocar(L.cov(rio), 0.5))
+    camino = L.poligono([(150, 151), (170, 140), (210, 134), (252, 132), (252, 151)])
+    L.componer((0.7 * (1 + 0.08 * L.ruido(2, 2)) * (1 - 0.12 * np.exp(-((L.y - 143 + 0.1 * L.x) / 1.5) ** 2))).astype(F),
+               L.desenfocar(L.cov(camino), 0.4))
     rgb = revelar(L, manchas=4, rayas=2, vineta=0.15)
     return L, rgb, 'Navalzarza y el pico del Cuervo desde el camino del Portazgo; abajo, el Arlaz.', ''
 
