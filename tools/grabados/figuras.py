@@ -101,9 +101,10 @@ def hombre_de_pie(C, cx, suelo, alto, levita=0.16, pantalon=0.3, barba=False, bi
         cresta(L, [(cx - hw * 0.9, cint), (cx + hw * 0.9, cint)], hh * 0.05, -hh * 0.08) + \
         cresta(L, [(cx + hw * 0.05, hom), (cx + hw * 0.05, rodilla)], hh * 0.04, -hh * 0.05)
     C.parte(levita_d, z - 6, hw * 0.8, levita * 1.15 * (1 + 0.08 * L.ruido(2, 2)), relieve=rel * 1.6, brillo=0.4)
-    solapas(C, cx, hom, hh, hw, z, levita, 1.2)
+    frente = cx + giro * 0.18 * hw
+    solapas(C, frente, hom, hh, hw, z, levita, 1.2)
     for k in range(3):
-        C.parte(L.circulo(cx + hh * 0.05, hom + hh * (0.95 + 0.42 * k), hh * 0.045), z + hw * 0.8, hh * 0.04, 0.3, brillo=0.7)
+        C.parte(L.circulo(frente + hh * 0.05, hom + hh * (0.95 + 0.42 * k), hh * 0.045), z + hw * 0.8, hh * 0.04, 0.3, brillo=0.7)
     # the arms
     for lado, pose in ((-1, brazo_izq), (1, brazo_der)):
         hombro = (cx + lado * hw * 0.74, hom + hh * 0.16)
@@ -159,7 +160,7 @@ def sentado(C, cx, asiento, hh, traje=0.16, pantalon=0.25, suelo=None, barba=Fal
         rel = _tela(L, (cx - hw, hom + hh * 0.4, cx + hw, asiento + hh * 0.3), 8, 1.3, hh * 0.7, hh * 0.06, hh * 0.1)
     C.parte(cuerpo, z - 6, hw * 0.8, traje * 1.15 * (1 + 0.08 * L.ruido(2, 2)), relieve=rel * 1.6, brillo=0.4)
     if not mujer:
-        solapas(C, cx, hom, hh, hw, z, traje, 1.1)
+        solapas(C, cx + giro * 0.18 * hw, hom, hh, hw, z, traje, 1.1)
     else:
         # a white lace collar and a brooch at the throat
         cuello = L.elipse(cx, hom - hh * 0.12, hh * 0.42, hh * 0.2)

@@ -93,7 +93,7 @@ def foto_00():
     L.sombra_suelo(coat, 10, 6, 8, 0.3)
     L.sombra_suelo(L.elipse(150, 176, 34, 46), 10, 7, 7, 0.35)
     C.dibujar(alcance=30, amb=0.2, dif=0.95)
-    rgb = revelar(L, manchas=5, rayas=2)
+    rgb = revelar(L, manchas=5, rayas=2, enfoque=(0.5, 0.42, 0.5, 1.4))
     rgb = carton(L, rgb, L.elipse(150, 200, 122, 168))
     texto = (rotulo(150, 392, 'Oronda, 1862', 11)
              + rotulo(150, 405, 'FOTOGRAFÍA DE J. ALBARRÁN · CALLE MAYOR, 14 · ORONDA', 5.5, 'normal', espacio=0.5))
@@ -120,7 +120,7 @@ def foto_01():
     C.dibujar(alcance=20, amb=0.24, dif=0.9)
     # the shadow on the floor, away from the light
     L.sombra_suelo(L.elipse(80, 263, 30, 4), 4, 0, 2, 0.35)
-    rgb = revelar(L, manchas=3, rayas=2)
+    rgb = revelar(L, manchas=3, rayas=2, enfoque=(0.42, 0.2, 0.5, 1.4))
     return L, rgb, 'Ortavel a los diecinueve años, de pie junto a una columna de estudio, el sombrero en la mano (1846).', ''
 
 
@@ -140,7 +140,7 @@ def foto_02():
                 brazo_der=((0.51, 0.78), (-0.1, 0.0), -math.pi / 2 - 0.45, True),
                 brazo_izq=((0.05, 1.2), (0.75, 1.75), 0.1))
     C.dibujar(alcance=20, amb=0.22, dif=0.9)
-    rgb = revelar(L, manchas=4, rayas=2)
+    rgb = revelar(L, manchas=4, rayas=2, enfoque=(0.46, 0.45, 0.5, 1.4))
     return L, rgb, 'Ortavel sentado, la mejilla en la mano y el codo en la mesa de los libros (hacia 1858).', ''
 
 
@@ -163,7 +163,7 @@ def foto_03():
     L.sombra_suelo(vestido, 8, 4, 7, 0.3)
     L.sombra_suelo(L.elipse(cx, cy, 26, 32), 8, 6, 6, 0.3)
     C.dibujar(alcance=25, amb=0.25, dif=0.9)
-    rgb = revelar(L, manchas=5, rayas=2)
+    rgb = revelar(L, manchas=5, rayas=2, enfoque=(0.5, 0.4, 0.5, 1.4))
     rgb = carton(L, rgb, L.elipse(98, 140, 82, 118), tono=(222, 206, 170))
     texto = rotulo(98, 290, 'J. Albarrán · Oronda', 7.5)
     return L, rgb, 'Oralda Ferrán el año de su boda (1855), en un cartón ovalado.', texto
@@ -194,7 +194,7 @@ def foto_04():
     for bx, by in borde:
         C.parte(L.tubo(bx, by - 1, bx + 0.6, by + 7, 0.7, 0.5), 56, 0.6, 0.44)
     C.dibujar(alcance=22, amb=0.22, dif=0.9)
-    rgb = revelar(L, manchas=6, rayas=2)
+    rgb = revelar(L, manchas=6, rayas=2, enfoque=(0.5, 0.35, 0.5, 1.4))
     return L, rgb, 'Clara Ortavel, la hermana del poeta, sentada con su chal (Oronda, hacia 1865).', ''
 
 
@@ -373,7 +373,7 @@ def foto_07():
           b['hh'] * 0.2, 72, 0.09 * 1.05, b['s'] * 1.45, math.pi - 0.3)
     C.dibujar(alcance=22, amb=0.22, dif=0.9)
     L.sombra_suelo(L.caja(30, 300, 220, 322), 5, 0, 3, 0.25)
-    rgb = revelar(L, manchas=6, rayas=3)
+    rgb = revelar(L, manchas=6, rayas=3, enfoque=(0.5, 0.38, 0.55, 1.4))
     texto = rotulo(125, 334, 'Arbós, Velarde y Mena', 10, color='#efe1c0')
     return L, rgb, ('Los tres amigos de la corte: Luciano Arbós, el pintor; Tomás Velarde, el periodista, sentado; '
                     'Gabriel Mena, el músico.'), texto
