@@ -9,6 +9,7 @@ the print's tone curve and warm purple-brown colour, paper grain, faded edges, f
 Every random choice comes from the scene's seed, so a run gives the same pictures.
 """
 import base64
+import contextlib
 import io
 import math
 
@@ -35,6 +36,20 @@ class Lienzo:
         self.L = np.full((self.H, self.W), 0.5, F)
         self.rng = np.random.default_rng(semilla)
         self.luz = _n(luz)
+
+    @contextlib.contextmanager
+    def girado(self, cx, cy, angulo):
+        """Shapes made inside are turned by `angulo` (radians, clockwise on the picture) about
+        (cx, cy): a head tilted on its neck."""
+        x, y = self.x, self.y
+        c, s = math.cos(angulo), math.sin(angulo)
+        dx, dy = x - cx, y - cy
+        self.x = (cx + c * dx + s * dy).astype(F)
+        self.y = (cy - s * dx + c * dy).astype(F)
+        try:
+            yield
+        finally:
+            self.x, self.y = x, y
 
     # --- shapes --------------------------------------------------------------------------
     def circulo(self, cx, cy, r):
@@ -307,7 +322,8 @@ def revelar(L, tono=(0.05, 0.97), contraste=1.0, grano=0.022, manchas=6, rayas=3
         dd = np.hypot(L.x - cx, (L.y - cy) * rng.uniform(0.7, 1.3))
         nucleo = np.exp(-(dd / r) ** 2)
         halo = np.exp(-(dd / (r * 2.6)) ** 2) * 0.35
-        k = (nucleo * rng.uniform(0.35, 0.7) + halo * 0.25)[..., None]
+        # the stain is in the paper: it shows on the light parts, hardly on the dark
+        k = ((nucleo * rng.uniform(0.35, 0.7) + halo * 0.25) * np.sqrt(v))[..., None]
         rgb = rgb * (1 - k) + np.array([150, 96, 48], F) * k
     # fine scratches, lighter than the print
     for _ in range(rayas):

@@ -96,9 +96,17 @@ def hebras(L, cx, cy, paso, amp, radio):
     return (amp * np.sin(th * n + 0.6 * L.ruido(paso * 12, 2)) * (0.7 + 0.3 * L.ruido(paso * 8, 1))).astype(F)
 
 
-def cabeza(C, cx, cy, s, z=20.0, mujer=False, barba=False, bigote=False, pelo=0.12, giro=0.0,
-           mirada=0.0, edad=0.0, patillas=False, piel=PIEL, calvo=0.0):
-    """A head of half-width 8*s, its neck and ears, in a slight turn (giro -1..1, + to our right)."""
+def cabeza(C, cx, cy, s, z=20.0, inclina=None, **kw):
+    """A head of half-width 8*s, its neck and ears, in a slight turn (giro -1..1, + to our right),
+    tilted by `inclina` radians on its neck (by default a little, toward the turn)."""
+    if inclina is None:
+        inclina = 0.06 * kw.get('giro', 0.0) + 0.03
+    with C.L.girado(cx, cy + 12 * s, inclina):
+        _cabeza(C, cx, cy, s, z, **kw)
+
+
+def _cabeza(C, cx, cy, s, z=20.0, mujer=False, barba=False, bigote=False, pelo=0.12, giro=0.0,
+            mirada=0.0, edad=0.0, patillas=False, piel=PIEL, calvo=0.0):
     L = C.L
     rx, ry = 7.6 * s, 10.2 * s
     t = giro * 1.6 * s  # features move toward the turn
@@ -210,7 +218,8 @@ def mano(C, cx, cy, s, angulo=0.0, z=30.0, piel=PIEL, abierta=0.0, cerrada=False
     for i, v in enumerate((-1.6, -0.55, 0.55, 1.6)):
         largo = (3.6, 4.2, 4.0, 3.2)[i] * s * (0.35 if cerrada else 1)
         q0, q1 = p(4.6 * s, v * s), p(4.6 * s + largo, v * s * (1 + abierta))
-        C.parte(L.tubo(q0[0], q0[1], q1[0], q1[1], 0.62 * s, 0.52 * s), z + 0.4 * s, 0.6 * s, piel * 0.98)
+        C.parte(L.tubo(q0[0], q0[1], q1[0], q1[1], 0.56 * s, 0.46 * s), z + 0.4 * s + 0.15 * s * (i % 2), 0.55 * s, piel * 0.98,
+                relieve=bulto(L, *p(4.8 * s, v * s), 0.5 * s, 0.5 * s, 0.3 * s))
     t0, t1 = p(1.5 * s, -2.0 * s), p(4.5 * s, -3.3 * s)
     C.parte(L.tubo(t0[0], t0[1], t1[0], t1[1], 0.85 * s, 0.6 * s), z + 0.8 * s, 0.8 * s, piel * 0.97)
 
