@@ -152,10 +152,16 @@ def foto_03():
     cx, cy = 98, 112
     hw = 70
     top = cy + 10.2 * s + 9
-    vestido = L.poligono([(cx - hw * 0.9, top + 40), (cx - hw * 0.6, top + 6), (cx - 12, top - 6), (cx + 12, top - 6), (cx + hw * 0.6, top + 6),
-                          (cx + hw * 0.9, top + 40), (cx + hw, 300), (cx - hw, 300)])
-    rel = pliegues(L, [[(cx + k * 9, top + 12), (cx + k * 12, 300)] for k in range(-6, 7)], 1.6, 1.8)
-    C.parte(vestido, 0, 40, 0.16 * (1 + 0.1 * L.ruido(3, 2)), relieve=rel, brillo=0.5)
+    vestido = L.poligono([(cx - hw * 0.92, top + 46), (cx - hw * 0.84, top + 20), (cx - hw * 0.6, top + 6), (cx - 12, top - 6), (cx + 12, top - 6),
+                          (cx + hw * 0.6, top + 6), (cx + hw * 0.84, top + 20), (cx + hw * 0.92, top + 46), (cx + hw, 300), (cx - hw, 300)])
+    # a silk bodice gathered to the waist, the sleeves set low on the shoulders
+    rel = pliegues(L, [[(cx + k * 6, top + 12), (cx + k * 3.5, 300)] for k in range(-5, 6)], 1.3, 1.4)
+    for lado in (-1, 1):
+        rel = rel + cresta(L, [(cx + lado * 40, top + 4), (cx + lado * 50, top + 30), (cx + lado * 52, top + 60)], 1.0, -2.0)
+        rel = rel + pliegues(L, [[(cx + lado * (54 + k * 4), top + 40), (cx + lado * (56 + k * 5), 300)] for k in range(3)], 1.6, 1.8)
+    C.parte(vestido, 0, 40, 0.18 * (1 + 0.1 * L.ruido(3, 2)), relieve=rel, brillo=0.6)
+    for k in range(6):
+        C.parte(L.circulo(cx, top + 22 + k * 11, 1.6), 44, 1.5, 0.3, brillo=0.8)
     cuello = np.maximum(L.elipse(cx, top + 2, 30, 14), -L.elipse(cx, top - 4, 14, 9))
     C.parte(cuello, 40, 3, 0.85 * (1 - 0.3 * ((np.sin(L.x * 2.2) * np.sin(L.y * 2.2)) > 0.35)))
     C.parte(L.elipse(cx, top + 4, 4, 5), 44, 2.5, 0.4, brillo=1.0)
