@@ -166,7 +166,7 @@ def sentado(C, cx, asiento, hh, traje=0.16, pantalon=0.25, suelo=None, barba=Fal
         cuello = L.elipse(cx, hom - hh * 0.12, hh * 0.42, hh * 0.2)
         C.parte(np.maximum(cuello, -L.elipse(cx, hom - hh * 0.2, hh * 0.2, hh * 0.12)), z - 6 + hw * 0.8, hh * 0.04,
                 0.85 * (1 - 0.25 * (np.sin(L.x * 3.0) * np.sin(L.y * 3.0) > 0.3)))
-        C.parte(L.elipse(cx, hom - hh * 0.08, hh * 0.08, hh * 0.1), z + hw * 0.8 + 1, hh * 0.05, 0.45, brillo=0.9)
+        C.parte(L.elipse(cx, hom - hh * 0.08, hh * 0.06, hh * 0.075), z + hw * 0.8 + 1, hh * 0.04, 0.7, brillo=0.9)
     # a pose is (elbow, wrist, hand's angle) and, if it says True after them, the hand is a fist
     for lado, pose in ((-1, brazo_izq), (1, brazo_der)):
         hombro = (cx + lado * hw * 0.78, hom + hh * 0.08)

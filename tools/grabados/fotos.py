@@ -181,11 +181,12 @@ def foto_04():
     columna(L, 14, 110, 28, 300, luz=0.66)
     suelo(L, 262, 0.4)
     C = Cuerpo(L)
-    # the armchair behind her
-    C.parte(L.poligono([(72, 300), (74, 168), (90, 150), (158, 150), (174, 168), (176, 300)]), 0, 14, 0.26,
-            relieve=cresta(L, [(76, 166), (172, 166)], 2, 2) + 1.5 * (np.abs(((L.x - 124) ** 2 + (L.y - 200) ** 2) ** 0.5 % 9 - 4.5) < 0.6),
-            brillo=0.3)
-    f = sentado(C, 124, 232, 40, traje=0.2, mujer=True, suelo=300, pelo=0.22, giro=0.15, edad=1.0,
+    # a small table at her side with a book on it
+    C.parte(L.caja(176, 196, 232, 202, 1), 0, 3, 0.4)
+    C.parte(L.tubo(204, 202, 204, 262, 2.4, 3.2), 0, 2.4, 0.3, brillo=0.4)
+    C.parte(L.elipse(204, 262, 12, 3), 0, 2, 0.3)
+    C.parte(L.caja(186, 189, 214, 196, 0.8), 4, 3, 0.22, relieve=cresta(L, [(186, 192), (214, 192)], 0.4, -0.5))
+    f = sentado(C, 124, 234, 44, traje=0.2, mujer=True, suelo=300, pelo=0.22, giro=0.15, edad=1.0,
                 falda=(66, 184), bigote=False,
                 brazo_izq=((0.3, 1.15), (1.0, 1.75), 0.2), brazo_der=((-0.3, 1.15), (-0.7, 1.8), math.pi - 0.2))
     # the shawl over her shoulders, falling to a point at her lap, fringed
