@@ -193,6 +193,8 @@ QImage DibujarSvg(const QString &nombre, qreal escala, QSize tam)
     {
         QPainter p(&img);
         p.setRenderHint(QPainter::Antialiasing);
+        // the album's photographs carry their pixels at twice the catalogue's size
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
         svg.render(&p, QRectF(QPointF(0, 0), QSizeF(img.size())));
     }
     return img;

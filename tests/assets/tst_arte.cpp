@@ -2,6 +2,7 @@
 #include "shell/Cursores.h"
 
 #include <QImage>
+#include <QSet>
 #include <QtTest>
 
 class TstArte : public QObject {
@@ -60,6 +61,30 @@ private slots:
         }
         QVERIFY(Arte::Opaca(QStringLiteral("rimas/pagina")));
         QVERIFY(!Arte::Opaca(QStringLiteral("menu/no_existe")));
+    }
+
+    void lasFotografiasDelAlbumTienenSusTonos()
+    {
+        // Each photograph is a print carried as a JPEG in its SVG: it must be decoded (no blank or
+        // see-through picture when the image reader is missing) and have the many tones of a
+        // photograph, also drawn at the pixels of a screen at 2x.
+        for (int i = 0; i < 15; ++i) {
+            const QString nombre = QStringLiteral("fotos/foto_%1").arg(i, 2, 10, QLatin1Char('0'));
+            for (const qreal escala : {1.0, 2.0}) {
+                const QImage img = Arte::DibujarSvg(nombre, escala);
+                QVERIFY2(!img.isNull(), qPrintable(nombre));
+                QSet<int> tonos;
+                bool opaca = true;
+                for (int y = 0; y < img.height(); ++y)
+                    for (int x = 0; x < img.width(); ++x) {
+                        const QRgb c = img.pixel(x, y);
+                        opaca = opaca && qAlpha(c) == 255;
+                        tonos.insert(qRed(c) << 16 | qGreen(c) << 8 | qBlue(c));
+                    }
+                QVERIFY2(opaca, qPrintable(nombre));
+                QVERIFY2(tonos.size() > 2000, qPrintable(QStringLiteral("%1: %2 tonos").arg(nombre).arg(tonos.size())));
+            }
+        }
     }
 
     void unNombreDesconocidoNoDaImagen()

@@ -7,6 +7,7 @@
 
 #include <QGuiApplication>
 #include <QImage>
+#include <QImageReader>
 #include <QSaveFile>
 #include <QtEndian>
 
@@ -19,6 +20,13 @@ int main(int argc, char *argv[])
     if (argc != 2) {
         std::fprintf(stderr, "usage: arte_dibujar FILE\n");
         return 2;
+    }
+    // The album's photographs are JPEG images inside their SVG files: without Qt's JPEG reader
+    // they would be drawn blank.
+    if (!QImageReader::supportedImageFormats().contains("jpeg")) {
+        std::fprintf(stderr, "arte_dibujar: Qt cannot read JPEG images (its imageformats plugin "
+                             "libqjpeg is missing); the album's photographs need it\n");
+        return 1;
     }
     Fuentes::Sustituir();
     QByteArray bloque(Dibujadas::Marca, 8);

@@ -1,789 +1,791 @@
-#!/usr/bin/env python3
-"""Draws the photograph album's pictures as SVG files (assets/fotos/).
+#!/usr/bin/python3
+"""Makes the photograph album's pictures (assets/fotos/).
 
-Each photograph is composed by hand below, scene by scene, in the tones of an albumen print:
-sepia from dark umber to cream, a vignette that darkens the corners, the grain of the paper,
-foxing and a few fine scratches. A seeded random generator places the grain, so running the
-script again writes the same files. Only what Qt's SVG renderer draws is used (SVG Tiny 1.2:
-paths, basic shapes, gradients, opacity, text).
+Each photograph is a scene rendered in raster by our own small renderer (albumina.py: shapes with
+heights lit by one light, their shadows, the focus, and the print's tone, grain and age), kept as
+a JPEG at twice the catalogue's size inside its SVG file, with the mount's lettering as SVG text.
+Every random choice is seeded, so a run writes the same files. It needs Debian's python3-numpy,
+python3-scipy and python3-pil; the build does not run it.
 
-    python3 tools/grabados/fotos.py        # from the repository's folder
+    python3 tools/grabados/fotos.py                # writes assets/fotos/
+    python3 tools/grabados/fotos.py --muestras DIR # also a PNG of each at 1x and 2x
+    python3 tools/grabados/fotos.py 3 7            # only those photographs
 """
 import math
 import os
-import random
+import sys
 
-OUT = os.path.join(os.path.dirname(__file__), '..', '..', 'assets', 'fotos')
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-OSCURO = (34, 22, 12)
-MEDIO = (132, 98, 62)
-CLARO = (238, 224, 192)
+import numpy as np  # noqa: E402
+from PIL import Image  # noqa: E402
 
+import barra  # noqa: E402
+from albumina import Cuerpo, F, Lienzo, carton, cresta, jpeg, revelar, svg  # noqa: E402
+from estudio import (apoyacabezas, cabeza, columna, cortina, fondo, mano, pliegues,  # noqa: E402
+                     pliegues_azar, suelo)
+from figuras import brazo, chistera, hombre_de_pie, sentado  # noqa: E402
+from paisaje import (adoquines, arbol, chopo, cielo, cornisa, fantasma, hierba, intemperie,  # noqa: E402
+                     monte, perfil, piedra, pinar, reflejo)
 
-def tono(v, alfa=None):
-    """A sepia tone: 0 the darkest umber, 1 the cream of the highlights."""
-    v = max(0.0, min(1.0, v))
-    if v < 0.5:
-        a, b, t = OSCURO, MEDIO, v / 0.5
-    else:
-        a, b, t = MEDIO, CLARO, (v - 0.5) / 0.5
-    c = tuple(int(round(a[i] + (b[i] - a[i]) * t)) for i in range(3))
-    return '#%02x%02x%02x' % c
-
-
-class Lamina:
-    def __init__(self, ancho, alto, semilla):
-        self.w, self.h = ancho, alto
-        self.rnd = random.Random(semilla)
-        self.defs = []
-        self.cuerpo = []
-        self.n = 0
-        # The paper itself, beneath whatever the scene leaves uncovered.
-        self.rect(0, 0, ancho, alto, tono(0.62))
-
-    def id(self, base):
-        self.n += 1
-        return '%s%d' % (base, self.n)
-
-    def lineal(self, paradas, x1, y1, x2, y2):
-        i = self.id('l')
-        s = ''.join('<stop offset="%.3f" stop-color="%s" stop-opacity="%.3f"/>' % (o, c, a) for o, c, a in paradas)
-        self.defs.append('<linearGradient id="%s" gradientUnits="userSpaceOnUse" x1="%.1f" y1="%.1f" x2="%.1f" y2="%.1f">%s</linearGradient>'
-                         % (i, x1, y1, x2, y2, s))
-        return 'url(#%s)' % i
-
-    def radial(self, paradas, cx, cy, r):
-        i = self.id('r')
-        s = ''.join('<stop offset="%.3f" stop-color="%s" stop-opacity="%.3f"/>' % (o, c, a) for o, c, a in paradas)
-        self.defs.append('<radialGradient id="%s" gradientUnits="userSpaceOnUse" cx="%.1f" cy="%.1f" r="%.1f">%s</radialGradient>'
-                         % (i, cx, cy, r, s))
-        return 'url(#%s)' % i
-
-    def add(self, s):
-        self.cuerpo.append(s)
-
-    def path(self, d, fill='none', stroke=None, sw=1.0, op=1.0, extra=''):
-        st = ' stroke="%s" stroke-width="%.2f" stroke-linecap="round" stroke-linejoin="round"' % (stroke, sw) if stroke else ''
-        o = ' opacity="%.3f"' % op if op < 1 else ''
-        self.add('<path d="%s" fill="%s"%s%s%s/>' % (d, fill, st, o, extra))
-
-    def rect(self, x, y, w, h, fill, op=1.0):
-        o = ' opacity="%.3f"' % op if op < 1 else ''
-        self.add('<rect x="%.1f" y="%.1f" width="%.1f" height="%.1f" fill="%s"%s/>' % (x, y, w, h, fill, o))
-
-    def elipse(self, cx, cy, rx, ry, fill, op=1.0, stroke=None, sw=1.0):
-        o = ' opacity="%.3f"' % op if op < 1 else ''
-        st = ' stroke="%s" stroke-width="%.2f"' % (stroke, sw) if stroke else ''
-        self.add('<ellipse cx="%.1f" cy="%.1f" rx="%.1f" ry="%.1f" fill="%s"%s%s/>' % (cx, cy, rx, ry, fill, o, st))
-
-    # --- the print's surface -----------------------------------------------------------------
-    def rayado(self, x0, y0, x1, y1, paso, angulo, color, op, sw=0.5):
-        """Engraver's hatching over a rectangle."""
-        d = []
-        ca, sa = math.cos(angulo), math.sin(angulo)
-        diag = math.hypot(x1 - x0, y1 - y0)
-        cx, cy = (x0 + x1) / 2, (y0 + y1) / 2
-        k = -diag
-        while k < diag:
-            ax, ay = cx + k * -sa - diag * ca, cy + k * ca - diag * sa
-            bx, by = cx + k * -sa + diag * ca, cy + k * ca + diag * sa
-            d.append('M%.1f,%.1fL%.1f,%.1f' % (ax, ay, bx, by))
-            k += paso
-        self.add('<g opacity="%.3f"><path d="%s" stroke="%s" stroke-width="%.2f" fill="none"/></g>' % (op, ''.join(d), color, sw))
-
-    def acabado(self, viñeta=0.55, manchas=5, rayas=3, grano=None):
-        w, h, r = self.w, self.h, self.rnd
-        # An albumen print never reaches pure black or white: the light falls from the upper
-        # left, the shadows are lifted and everything is a little soft.
-        self.rect(0, 0, w, h, self.lineal([(0, tono(1), 0.22), (0.55, tono(0.8), 0.06), (1, tono(0.3), 0.18)], 0, 0, w, h))
-        self.rect(0, 0, w, h, tono(0.75), 0.12)
-        # Vignette: the corners of an old print go dark and warm.
-        self.rect(0, 0, w, h, self.radial([(0, tono(0.2), 0), (0.62, tono(0.2), 0), (1, tono(0.05), viñeta)],
-                                          w / 2, h / 2, math.hypot(w, h) / 2))
-        # Grain of the paper.
-        n = grano if grano is not None else int(w * h / 28)
-        claros, oscuros = [], []
-        for _ in range(n):
-            x, y = r.uniform(0, w), r.uniform(0, h)
-            s = r.uniform(0.35, 0.9)
-            (claros if r.random() < 0.5 else oscuros).append('M%.1f,%.1fh%.1fv%.1fh-%.1fz' % (x, y, s, s, s))
-        self.add('<path d="%s" fill="%s" opacity="0.16"/>' % (''.join(claros), tono(1)))
-        self.add('<path d="%s" fill="%s" opacity="0.13"/>' % (''.join(oscuros), tono(0)))
-        # Foxing.
-        for _ in range(manchas):
-            x, y, rr = r.uniform(0, w), r.uniform(0, h), r.uniform(1.5, 6)
-            self.elipse(x, y, rr, rr * r.uniform(0.6, 1), self.radial(
-                [(0, '#6b4a22', 0.45), (1, '#6b4a22', 0)], x, y, rr), 1)
-        # Fine scratches on the emulsion.
-        for _ in range(rayas):
-            x, y = r.uniform(0, w), r.uniform(0, h)
-            dx, dy = r.uniform(-40, 40), r.uniform(-60, 60)
-            self.path('M%.1f,%.1fq%.1f,%.1f %.1f,%.1f' % (x, y, dx / 2 + r.uniform(-6, 6), dy / 2, dx, dy),
-                      stroke=tono(1), sw=0.45, op=0.35)
-
-    def marco_ovalado(self, cx, cy, rx, ry, carton=0.86):
-        """A carte-de-visite mount: cream card with an oval window and a gilt line around it."""
-        w, h = self.w, self.h
-        k = 0.5523
-        oval = ('M%.1f,%.1f C%.1f,%.1f %.1f,%.1f %.1f,%.1f C%.1f,%.1f %.1f,%.1f %.1f,%.1f '
-                'C%.1f,%.1f %.1f,%.1f %.1f,%.1f C%.1f,%.1f %.1f,%.1f %.1f,%.1f Z') % (
-            cx, cy - ry, cx + k * rx, cy - ry, cx + rx, cy - k * ry, cx + rx, cy,
-            cx + rx, cy + k * ry, cx + k * rx, cy + ry, cx, cy + ry,
-            cx - k * rx, cy + ry, cx - rx, cy + k * ry, cx - rx, cy,
-            cx - rx, cy - k * ry, cx - k * rx, cy - ry, cx, cy - ry)
-        card = self.lineal([(0, tono(carton + 0.06), 1), (1, tono(carton - 0.06), 1)], 0, 0, w, h)
-        self.add('<path fill-rule="evenodd" d="M0,0H%d V%d H0Z %s" fill="%s"/>' % (w, h, oval, card))
-        self.add('<ellipse cx="%.1f" cy="%.1f" rx="%.1f" ry="%.1f" fill="none" stroke="#8c6a32" stroke-width="1.6"/>' % (cx, cy, rx + 2, ry + 2))
-        self.add('<ellipse cx="%.1f" cy="%.1f" rx="%.1f" ry="%.1f" fill="none" stroke="#e9d49a" stroke-width="0.7"/>' % (cx, cy, rx + 3.3, ry + 3.3))
-        self.add('<ellipse cx="%.1f" cy="%.1f" rx="%.1f" ry="%.1f" fill="none" stroke="%s" stroke-width="1.2" opacity="0.5"/>' % (cx, cy, rx, ry, tono(0.1)))
-
-    def svg(self, comentario):
-        return ('<?xml version="1.0" encoding="UTF-8"?>\n<!-- %s\n     Dibujada por tools/grabados/fotos.py. -->\n'
-                '<svg xmlns="http://www.w3.org/2000/svg" version="1.2" baseProfile="tiny" width="%d" height="%d" viewBox="0 0 %d %d">\n'
-                '<defs>%s</defs>\n%s\n</svg>\n') % (comentario, self.w, self.h, self.w, self.h, ''.join(self.defs), '\n'.join(self.cuerpo))
+OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', 'assets', 'fotos')
+SEPIA = '#5a3a20'
 
 
-# --- figures ---------------------------------------------------------------------------------
-def fondo_estudio(L, luz=0.62):
-    w, h = L.w, L.h
-    L.rect(0, 0, w, h, L.radial([(0, tono(luz + 0.12), 1), (0.7, tono(luz - 0.08), 1), (1, tono(luz - 0.25), 1)], w * 0.42, h * 0.35, max(w, h) * 0.8))
+def rotulo(x, y, texto, tam, estilo='italic', color=SEPIA, peso='normal', espacio=0):
+    es = ' letter-spacing="%g"' % espacio if espacio else ''
+    return ('<text x="%g" y="%g" text-anchor="middle" font-family="EB Garamond" font-style="%s" font-weight="%s" '
+            'font-size="%g" fill="%s"%s>%s</text>\n') % (x, y, estilo, peso, tam, color, es, texto)
 
 
-def cortinaje(L, x, y0, y1, ancho, lado=1):
-    """A studio drape falling in folds at one side."""
-    pliegues = 5
-    for i in range(pliegues):
-        xi = x + lado * i * ancho / pliegues
-        v = 0.28 + 0.1 * (i % 2)
-        L.path('M%.1f,%.1f C%.1f,%.1f %.1f,%.1f %.1f,%.1f L%.1f,%.1f C%.1f,%.1f %.1f,%.1f %.1f,%.1fZ' % (
-            xi, y0, xi + lado * 6, y0 + (y1 - y0) * 0.3, xi - lado * 4, y0 + (y1 - y0) * 0.7, xi + lado * 3, y1,
-            xi + lado * (ancho / pliegues + 3), y1, xi + lado * (ancho / pliegues - 3), y0 + (y1 - y0) * 0.6,
-            xi + lado * (ancho / pliegues + 5), y0 + (y1 - y0) * 0.3, xi + lado * ancho / pliegues, y0),
-            fill=tono(v), op=0.9)
-
-
-def columna(L, x, y, ancho, alto):
-    L.rect(x, y, ancho, alto, L.lineal([(0, tono(0.45), 1), (0.4, tono(0.78), 1), (1, tono(0.35), 1)], x, 0, x + ancho, 0))
-    L.rect(x - 3, y - 6, ancho + 6, 6, tono(0.7))
-    L.rect(x - 5, y + alto - 7, ancho + 10, 7, tono(0.55))
-    for i in range(1, 4):
-        L.path('M%.1f,%.1fV%.1f' % (x + i * ancho / 4, y, y + alto), stroke=tono(0.4), sw=0.6, op=0.6)
-
-
-def cabeza(L, cx, cy, esc, mujer=False, barba=False, bigote=True, edad=0.0, pelo=0.14, mirada=0):
-    """A head and neck in three-quarter light, seen almost from the front."""
-    s = esc
-    piel = L.radial([(0, tono(0.86 - edad * 0.05), 1), (0.6, tono(0.7), 1), (1, tono(0.45), 1)], cx - 4 * s, cy - 6 * s, 30 * s)
-    # neck
-    L.path('M%.1f,%.1f L%.1f,%.1f L%.1f,%.1f L%.1f,%.1fZ' % (cx - 9 * s, cy + 18 * s, cx - 10 * s, cy + 36 * s, cx + 10 * s, cy + 36 * s, cx + 9 * s, cy + 18 * s), fill=tono(0.55))
-    if mujer:
-        # hair parted in the middle, drawn down over the ears to a knot behind
-        L.elipse(cx, cy - 6 * s, 23 * s, 25 * s, tono(pelo))
-        L.elipse(cx + 18 * s, cy + 8 * s, 9 * s, 11 * s, tono(pelo + 0.03))
-        L.elipse(cx - 18 * s, cy + 8 * s, 9 * s, 11 * s, tono(pelo + 0.03))
-    else:
-        L.path('M%.1f,%.1f C%.1f,%.1f %.1f,%.1f %.1f,%.1f C%.1f,%.1f %.1f,%.1f %.1f,%.1f Z' % (
-            cx - 22 * s, cy + 2 * s, cx - 26 * s, cy - 30 * s, cx + 12 * s, cy - 40 * s, cx + 23 * s, cy - 14 * s,
-            cx + 25 * s, cy - 4 * s, cx + 22 * s, cy + 4 * s, cx - 22 * s, cy + 2 * s), fill=tono(pelo))
-    # face
-    L.elipse(cx, cy, 17 * s, 23 * s, piel)
-    # ears
-    if not mujer:
-        L.elipse(cx - 17.5 * s, cy + 1 * s, 3 * s, 6 * s, tono(0.55))
-        L.elipse(cx + 17.5 * s, cy + 1 * s, 3 * s, 6 * s, tono(0.5))
-    # shadow side of the face
-    L.path('M%.1f,%.1f C%.1f,%.1f %.1f,%.1f %.1f,%.1f C%.1f,%.1f %.1f,%.1f %.1f,%.1fZ' % (
-        cx + 6 * s, cy - 22 * s, cx + 19 * s, cy - 14 * s, cx + 19 * s, cy + 14 * s, cx + 4 * s, cy + 23 * s,
-        cx + 13 * s, cy + 10 * s, cx + 14 * s, cy - 10 * s, cx + 6 * s, cy - 22 * s), fill=tono(0.3), op=0.35)
-    if mujer:
-        L.path('M%.1f,%.1f C%.1f,%.1f %.1f,%.1f %.1f,%.1f' % (cx, cy - 30 * s, cx - 10 * s, cy - 26 * s, cx - 18 * s, cy - 16 * s, cx - 18 * s, cy - 2 * s), fill=tono(pelo), stroke=tono(pelo), sw=6 * s)
-        L.path('M%.1f,%.1f C%.1f,%.1f %.1f,%.1f %.1f,%.1f' % (cx, cy - 30 * s, cx + 10 * s, cy - 26 * s, cx + 18 * s, cy - 16 * s, cx + 18 * s, cy - 2 * s), fill=tono(pelo), stroke=tono(pelo), sw=6 * s)
-        L.path('M%.1f,%.1fV%.1f' % (cx, cy - 30 * s, cy - 21 * s), stroke=tono(0.55), sw=0.8 * s)
-    else:
-        # the forelock falling over the brow
-        L.path('M%.1f,%.1f C%.1f,%.1f %.1f,%.1f %.1f,%.1f C%.1f,%.1f %.1f,%.1f %.1f,%.1fZ' % (
-            cx - 17 * s, cy - 8 * s, cx - 16 * s, cy - 26 * s, cx + 4 * s, cy - 30 * s, cx + 17 * s, cy - 14 * s,
-            cx + 6 * s, cy - 22 * s, cx - 6 * s, cy - 18 * s, cx - 17 * s, cy - 8 * s), fill=tono(pelo))
-    # brows, eyes, nose, mouth
+# --- portraits -------------------------------------------------------------------------------
+def busto_levita(C, cx, cy, s, top_hombros, ancho, bajo, levita=0.17, **kw):
+    """Head and shoulders in a frock coat with its waistcoat, shirt, collar and cravat."""
+    L = C.L
+    hw = ancho / 2
+    coat = L.poligono([(cx - hw * 0.8, top_hombros + 28), (cx - hw * 0.66, top_hombros + 8), (cx - hw * 0.3, top_hombros - 4),
+                       (cx, top_hombros - 8), (cx + hw * 0.3, top_hombros - 4), (cx + hw * 0.66, top_hombros + 8),
+                       (cx + hw * 0.8, top_hombros + 28), (cx + hw * 0.94, top_hombros + 80), (cx + hw, bajo),
+                       (cx - hw, bajo), (cx - hw * 0.94, top_hombros + 80)])
+    f = pliegues(L, [[(cx - hw * 0.62, top_hombros + 20), (cx - hw * 0.58, top_hombros + 80), (cx - hw * 0.6, bajo)],
+                     [(cx - hw * 0.8, top_hombros + 50), (cx - hw * 0.76, bajo)],
+                     [(cx + hw * 0.62, top_hombros + 20), (cx + hw * 0.6, top_hombros + 80), (cx + hw * 0.64, bajo)],
+                     [(cx + hw * 0.8, top_hombros + 50), (cx + hw * 0.78, bajo)]], 2.2 * s / 4, 1.6 * s / 4)
+    C.parte(coat, 0, hw * 0.4, levita * (1 + 0.1 * L.ruido(3, 2)), relieve=f, brillo=0.15)
     for lado in (-1, 1):
-        ex = cx + lado * 7 * s + mirada * s
-        L.path('M%.1f,%.1fq%.1f,%.1f %.1f,0' % (ex - 5 * s, cy - 6 * s, 5 * s, -3 * s, 10 * s), stroke=tono(pelo + 0.05), sw=1.5 * s)
-        L.elipse(ex, cy - 1.5 * s, 3.2 * s, 1.6 * s, tono(0.74))
-        L.elipse(ex + 0.4 * s, cy - 1.5 * s, 1.4 * s, 1.4 * s, tono(0.16))
-        L.path('M%.1f,%.1fq%.1f,%.1f %.1f,0' % (ex - 4 * s, cy - 2.8 * s, 4 * s, -1.8 * s, 8 * s), stroke=tono(0.25), sw=0.8 * s)
-    L.path('M%.1f,%.1f Q%.1f,%.1f %.1f,%.1f Q%.1f,%.1f %.1f,%.1f' % (cx + 1 * s, cy - 2 * s, cx + 4 * s, cy + 7 * s, cx + 3 * s, cy + 9 * s, cx, cy + 10.5 * s, cx - 3 * s, cy + 9 * s), stroke=tono(0.35), sw=1.0 * s)
-    if bigote and not mujer:
-        L.path('M%.1f,%.1f C%.1f,%.1f %.1f,%.1f %.1f,%.1f C%.1f,%.1f %.1f,%.1f %.1f,%.1fZ' % (
-            cx - 9 * s, cy + 15 * s, cx - 5 * s, cy + 11 * s, cx + 5 * s, cy + 11 * s, cx + 9 * s, cy + 15 * s,
-            cx + 4 * s, cy + 13.5 * s, cx - 4 * s, cy + 13.5 * s, cx - 9 * s, cy + 15 * s), fill=tono(pelo))
-    L.path('M%.1f,%.1fq%.1f,%.1f %.1f,0' % (cx - 5 * s, cy + 16 * s, 5 * s, 1.6 * s, 10 * s), stroke=tono(0.3 if mujer else 0.25), sw=1.1 * s)
-    if barba and not mujer:
-        L.path('M%.1f,%.1f C%.1f,%.1f %.1f,%.1f %.1f,%.1f C%.1f,%.1f %.1f,%.1f %.1f,%.1f C%.1f,%.1f %.1f,%.1f %.1f,%.1fZ' % (
-            cx - 16 * s, cy + 4 * s, cx - 15 * s, cy + 24 * s, cx - 6 * s, cy + 31 * s, cx, cy + 31 * s,
-            cx + 6 * s, cy + 31 * s, cx + 15 * s, cy + 24 * s, cx + 16 * s, cy + 4 * s,
-            cx + 10 * s, cy + 20 * s, cx - 10 * s, cy + 20 * s, cx - 16 * s, cy + 4 * s), fill=tono(pelo + 0.04))
+        C.parte(L.tubo(cx + lado * hw * 0.68, top_hombros + 44, cx + lado * hw * 0.84, bajo, hw * 0.2, hw * 0.23), 6, hw * 0.2, levita,
+                relieve=pliegues_azar(L, (cx + lado * hw * 0.85 - 20, top_hombros + 40, cx + lado * hw * 0.85 + 10, bajo), 5, 1.7, 30, 1.5, 1.8),
+                brillo=0.15)
+    k = s / 4
+    C.parte(L.poligono([(cx - 16 * k, top_hombros - 12), (cx + 16 * k, top_hombros - 12), (cx + 22 * k, top_hombros + 12),
+                        (cx + 10 * k, top_hombros + 62), (cx - 10 * k, top_hombros + 62), (cx - 22 * k, top_hombros + 12)]), 28, 8, 0.86)
+    C.parte(L.poligono([(cx - 22 * k, top_hombros + 8), (cx - 9 * k, top_hombros + 62), (cx, top_hombros + 92), (cx + 9 * k, top_hombros + 62),
+                        (cx + 22 * k, top_hombros + 8), (cx + 32 * k, top_hombros + 62), (cx + 28 * k, bajo), (cx - 28 * k, bajo),
+                        (cx - 32 * k, top_hombros + 62)]), 30, 14, levita * 1.2,
+            relieve=pliegues(L, [[(cx - 10 * k, top_hombros + 92), (cx - 4 * k, bajo)], [(cx + 10 * k, top_hombros + 92), (cx + 5 * k, bajo)]], 1.4, 0.8))
+    for lado in (-1, 1):
+        C.parte(L.poligono([(cx + lado * 16 * k, top_hombros - 6), (cx + lado * 34 * k, top_hombros + 2), (cx + lado * 46 * k, top_hombros + 62),
+                            (cx + lado * 32 * k, bajo), (cx + lado * 26 * k, bajo), (cx + lado * 24 * k, top_hombros + 92),
+                            (cx + lado * 10 * k, top_hombros + 62)]), 33, 5, levita * 0.65, brillo=0.35)
+        C.parte(L.poligono([(cx + lado * 3 * k, top_hombros - 12), (cx + lado * 17 * k, top_hombros - 16), (cx + lado * 15 * k, top_hombros),
+                            (cx + lado * 6 * k, top_hombros + 2)]), 40, 2, 0.88)
+    for i in range(4):
+        C.parte(L.circulo(cx + 0.5, top_hombros + 80 + i * 18 * k, 2.2 * k), 44, 2.2 * k, 0.35, brillo=0.6)
+    C.parte(L.elipse(cx, top_hombros + 4, 5 * k, 4 * k), 43, 4 * k, 0.09, brillo=0.4)
+    for lado in (-1, 1):
+        C.parte(L.poligono([(cx, top_hombros + 4), (cx + lado * 16 * k, top_hombros - 4), (cx + lado * 18 * k, top_hombros + 12), (cx, top_hombros + 6)]),
+                41, 4 * k, 0.1, relieve=cresta(L, [(cx + lado * 4 * k, top_hombros + 4), (cx + lado * 16 * k, top_hombros + 2)], 1.2 * k, -1.0 * k),
+                brillo=0.4)
+    # his father's watch, its chain across the waistcoat
+    for i in range(14):
+        t = i / 13
+        C.parte(L.circulo(cx - 18 * k + 40 * k * t, top_hombros + 114 * k + 10 * k * math.sin(t * math.pi), 1.1 * k), 47, 1.1 * k, 0.75, brillo=0.9)
+    cabeza(C, cx, cy, s, z=44, **kw)
+    return coat
 
 
-def busto(L, cx, cy, esc, mujer=False, traje=0.12, **kw):
-    """Shoulders and dress, then the head on top of them."""
-    s = esc
-    # shoulders
-    L.path('M%.1f,%.1f C%.1f,%.1f %.1f,%.1f %.1f,%.1f L%.1f,%.1f C%.1f,%.1f %.1f,%.1f %.1f,%.1fZ' % (
-        cx - 70 * s, cy + 140 * s, cx - 66 * s, cy + 60 * s, cx - 40 * s, cy + 38 * s, cx, cy + 34 * s,
-        cx, cy + 34 * s, cx + 40 * s, cy + 38 * s, cx + 66 * s, cy + 60 * s, cx + 70 * s, cy + 140 * s),
-        fill=L.lineal([(0, tono(traje + 0.14), 1), (1, tono(traje), 1)], cx - 60 * s, 0, cx + 60 * s, 0))
-    if mujer:
-        # lace collar and a brooch
-        L.path('M%.1f,%.1f Q%.1f,%.1f %.1f,%.1f Q%.1f,%.1f %.1f,%.1fZ' % (
-            cx - 28 * s, cy + 38 * s, cx, cy + 66 * s, cx + 28 * s, cy + 38 * s, cx, cy + 46 * s, cx - 28 * s, cy + 38 * s), fill=tono(0.9))
-        for i in range(9):
-            a = math.pi * (0.15 + 0.7 * i / 8)
-            L.elipse(cx - math.cos(a) * 26 * s, cy + 40 * s + math.sin(a) * 17 * s, 2.3 * s, 2.3 * s, tono(0.95), op=0.9)
-        L.elipse(cx, cy + 52 * s, 4.5 * s, 5.5 * s, tono(0.25), stroke=tono(0.8), sw=1 * s)
-        # folds of the bodice
-        for i in (-1, 1):
-            L.path('M%.1f,%.1f Q%.1f,%.1f %.1f,%.1f' % (cx + i * 14 * s, cy + 70 * s, cx + i * 18 * s, cy + 100 * s, cx + i * 12 * s, cy + 140 * s), stroke=tono(traje + 0.25), sw=1.2 * s, op=0.7)
-    else:
-        # shirt front, cravat, lapels of the frock coat
-        L.path('M%.1f,%.1f L%.1f,%.1f L%.1f,%.1fZ' % (cx - 15 * s, cy + 34 * s, cx, cy + 100 * s, cx + 15 * s, cy + 34 * s), fill=tono(0.93))
-        L.path('M%.1f,%.1f C%.1f,%.1f %.1f,%.1f %.1f,%.1f C%.1f,%.1f %.1f,%.1f %.1f,%.1fZ' % (
-            cx - 13 * s, cy + 38 * s, cx - 4 * s, cy + 48 * s, cx + 4 * s, cy + 48 * s, cx + 13 * s, cy + 38 * s,
-            cx + 6 * s, cy + 56 * s, cx - 6 * s, cy + 56 * s, cx - 13 * s, cy + 38 * s), fill=tono(0.08))
-        L.path('M%.1f,%.1f L%.1f,%.1f L%.1f,%.1f L%.1f,%.1fZ' % (cx - 17 * s, cy + 36 * s, cx - 4 * s, cy + 104 * s, cx - 14 * s, cy + 104 * s, cx - 34 * s, cy + 48 * s), fill=tono(traje + 0.2))
-        L.path('M%.1f,%.1f L%.1f,%.1f L%.1f,%.1f L%.1f,%.1fZ' % (cx + 17 * s, cy + 36 * s, cx + 4 * s, cy + 104 * s, cx + 14 * s, cy + 104 * s, cx + 34 * s, cy + 48 * s), fill=tono(traje + 0.06))
-        L.elipse(cx, cy + 112 * s, 2 * s, 2 * s, tono(0.5))
-        L.elipse(cx, cy + 128 * s, 2 * s, 2 * s, tono(0.45))
-    cabeza(L, cx, cy, s, mujer=mujer, **kw)
-
-
-def arboles(L, xs, y, alto, tono_v=0.3, chopo=True):
-    for x in xs:
-        if chopo:
-            L.path('M%.1f,%.1f C%.1f,%.1f %.1f,%.1f %.1f,%.1f C%.1f,%.1f %.1f,%.1f %.1f,%.1fZ' % (
-                x, y, x - alto * 0.13, y - alto * 0.4, x - alto * 0.06, y - alto * 0.85, x, y - alto,
-                x + alto * 0.07, y - alto * 0.85, x + alto * 0.13, y - alto * 0.4, x, y), fill=tono(tono_v), op=0.95)
-        else:
-            r = alto * 0.4
-            L.elipse(x, y - alto * 0.6, r, r * 0.85, tono(tono_v))
-            L.elipse(x - r * 0.4, y - alto * 0.7, r * 0.6, r * 0.5, tono(tono_v + 0.08), op=0.7)
-            L.path('M%.1f,%.1fV%.1f' % (x, y, y - alto * 0.3), stroke=tono(tono_v - 0.1), sw=alto * 0.06)
-
-
-def pinos(L, xs, y, alto, v=0.22):
-    for x in xs:
-        a = alto * L.rnd.uniform(0.75, 1.15)
-        L.path('M%.1f,%.1fL%.1f,%.1fL%.1f,%.1fZ' % (x - a * 0.22, y, x, y - a, x + a * 0.22, y), fill=tono(v + L.rnd.uniform(-0.04, 0.04)))
-
-
-def cielo(L, y1, arriba=0.9, abajo=0.78):
-    L.rect(0, 0, L.w, y1 + 2, L.lineal([(0, tono(arriba), 1), (1, tono(abajo), 1)], 0, 0, 0, y1))
-
-
-def nubes(L, n, y0, y1):
-    for _ in range(n):
-        x, y = L.rnd.uniform(0, L.w), L.rnd.uniform(y0, y1)
-        for k in range(4):
-            L.elipse(x + k * 9, y + L.rnd.uniform(-3, 3), L.rnd.uniform(10, 18), L.rnd.uniform(4, 7), tono(0.97), op=0.45)
-
-
-# --- the fifteen photographs -------------------------------------------------------------------
 def foto_00():
-    L = Lamina(300, 414, 100)
-    fondo_estudio(L, 0.6)
-    cortinaje(L, 300, 0, 414, 70, -1)
-    busto(L, 150, 175, 1.55, traje=0.1, barba=True, pelo=0.12)
-    L.acabado(0.5)
-    L.marco_ovalado(150, 205, 122, 168)
-    L.add('<text x="150" y="398" text-anchor="middle" font-family="EB Garamond" font-style="italic" font-size="11" fill="#6b4a28">Oronda, 1862</text>')
-    return L, 'Retrato de Ortavel a los treinta y cinco años, en su cartón ovalado.'
-
-
-def figura_de_pie(L, cx, suelo, alto, traje=0.12):
-    s = alto / 300.0
-    # legs and trousers
-    L.path('M%.1f,%.1f L%.1f,%.1f L%.1f,%.1f L%.1f,%.1f L%.1f,%.1f L%.1f,%.1fZ' % (
-        cx - 22 * s, suelo - 140 * s, cx - 20 * s, suelo - 4 * s, cx - 4 * s, suelo - 4 * s, cx, suelo - 110 * s,
-        cx + 6 * s, suelo - 4 * s, cx + 22 * s, suelo - 140 * s), fill=tono(traje + 0.1))
-    L.elipse(cx - 12 * s, suelo - 3 * s, 12 * s, 4 * s, tono(0.05))
-    L.elipse(cx + 14 * s, suelo - 3 * s, 12 * s, 4 * s, tono(0.05))
-    # frock coat
-    L.path('M%.1f,%.1f C%.1f,%.1f %.1f,%.1f %.1f,%.1f L%.1f,%.1f L%.1f,%.1f C%.1f,%.1f %.1f,%.1f %.1f,%.1fZ' % (
-        cx - 34 * s, suelo - 245 * s, cx - 40 * s, suelo - 200 * s, cx - 32 * s, suelo - 150 * s, cx - 30 * s, suelo - 112 * s,
-        cx + 30 * s, suelo - 112 * s, cx + 32 * s, suelo - 150 * s, cx + 40 * s, suelo - 200 * s, cx + 34 * s, suelo - 245 * s,
-        cx, suelo - 252 * s), fill=L.lineal([(0, tono(traje + 0.15), 1), (1, tono(traje), 1)], cx - 30 * s, 0, cx + 30 * s, 0))
-    L.path('M%.1f,%.1fL%.1f,%.1fL%.1f,%.1fZ' % (cx - 8 * s, suelo - 250 * s, cx, suelo - 205 * s, cx + 8 * s, suelo - 250 * s), fill=tono(0.92))
-    L.path('M%.1f,%.1fL%.1f,%.1f' % (cx - 6 * s, suelo - 246 * s, cx + 6 * s, suelo - 246 * s), stroke=tono(0.05), sw=3 * s)
-    # arms: one resting on the column, one holding the hat
-    L.path('M%.1f,%.1f C%.1f,%.1f %.1f,%.1f %.1f,%.1f' % (cx + 30 * s, suelo - 240 * s, cx + 46 * s, suelo - 210 * s, cx + 50 * s, suelo - 180 * s, cx + 58 * s, suelo - 172 * s), stroke=tono(traje + 0.05), sw=16 * s)
-    L.path('M%.1f,%.1f C%.1f,%.1f %.1f,%.1f %.1f,%.1f' % (cx - 30 * s, suelo - 240 * s, cx - 40 * s, suelo - 200 * s, cx - 36 * s, suelo - 165 * s, cx - 30 * s, suelo - 150 * s), stroke=tono(traje + 0.12), sw=15 * s)
-    L.elipse(cx - 30 * s, suelo - 146 * s, 6 * s, 5 * s, tono(0.72))
-    L.path('M%.1f,%.1f L%.1f,%.1f L%.1f,%.1f L%.1f,%.1fZ' % (cx - 44 * s, suelo - 150 * s, cx - 40 * s, suelo - 110 * s, cx - 18 * s, suelo - 110 * s, cx - 20 * s, suelo - 150 * s), fill=tono(0.06))
-    L.elipse(cx - 30 * s, suelo - 150 * s, 16 * s, 4 * s, tono(0.1))
-    cabeza(L, cx, suelo - 275 * s, 0.95 * s, barba=False, bigote=True, pelo=0.13)
+    L = Lienzo(300, 414, 100)
+    fondo(L, 0.5, 0.35, 0.3)
+    cortina(L, 232, 300, 0, 414, luz=0.42, pliegue=22, recogida=(300, 300))
+    C = Cuerpo(L)
+    coat = busto_levita(C, 150, 178, 4.7, 252, 184, 414, barba=True, pelo=0.1, giro=-0.35, mirada=-0.2, calvo=0.5)
+    L.sombra_suelo(coat, 10, 6, 8, 0.3)
+    L.sombra_suelo(L.elipse(150, 176, 34, 46), 10, 7, 7, 0.35)
+    C.dibujar(alcance=30, amb=0.2, dif=0.95)
+    rgb = revelar(L, manchas=5, rayas=2, enfoque=(0.5, 0.42, 0.5, 1.4))
+    rgb = carton(L, rgb, L.elipse(150, 200, 122, 168))
+    texto = (rotulo(150, 392, 'Oronda, 1862', 11)
+             + rotulo(150, 405, 'FOTOGRAFÍA DE J. ALBARRÁN · CALLE MAYOR, 14 · ORONDA', 5.5, 'normal', espacio=0.5))
+    return L, rgb, 'Retrato de Ortavel a los treinta y cinco años, en su cartón ovalado con el sello del estudio.', texto
 
 
 def foto_01():
-    L = Lamina(143, 300, 101)
-    fondo_estudio(L, 0.66)
-    L.rect(0, 250, 143, 50, L.lineal([(0, tono(0.5), 1), (1, tono(0.35), 1)], 0, 250, 0, 300))
-    for i in range(6):
-        L.path('M%d,250 L%d,300' % (i * 30 - 10, i * 34 - 40), stroke=tono(0.3), sw=0.6, op=0.6)
-    columna(L, 98, 140, 26, 112)
-    figura_de_pie(L, 64, 262, 240)
-    L.acabado(0.6, manchas=3)
-    return L, 'Ortavel a los diecinueve años, de pie junto a una columna de estudio, recién llegado a la corte (1846).'
+    L = Lienzo(143, 300, 101)
+    fondo(L, 0.58, 0.45, 0.3)
+    cortina(L, 0, 30, 0, 240, luz=0.4, pliegue=12, recogida=(170, 0))
+    suelo(L, 246, 0.44)
+    columna(L, 100, 140, 24, 258, luz=0.72)
+    apoyacabezas(L, 66, 170, 262)
+    C = Cuerpo(L)
+    # the right hand rests on the column's capital; the left holds the hat by its brim
+    f = hombre_de_pie(C, 60, 262, 222, barba=False, bigote=True, pelo=0.12, giro=0.25, rayas=1.4,
+                      brazo_der=((0.3, 1.2), (0.78, 1.55), 0.25),
+                      brazo_izq=((-0.16, 1.3), (-0.22, 2.36), math.pi / 2 + 0.2))
+    hh, s = f['hh'], f['s']
+    wx, wy = 60 - f['hw'] * 0.78 - 0.22 * hh, f['hom'] + hh * 0.08 + 2.36 * hh
+    chistera(C, wx - 3, wy + hh * 0.42, hh * 0.92, hh * 1.0, 60, angulo=math.pi - 0.25)
+    mano(C, wx, wy, s * 1.45, math.pi / 2 + 0.2, z=75, piel=0.52)
+    L.sombra_suelo(L.caja(30, 40, 96, 262), 8, 2, 6, 0.15)
+    C.dibujar(alcance=20, amb=0.24, dif=0.9)
+    # the shadow on the floor, away from the light
+    L.sombra_suelo(L.elipse(80, 263, 30, 4), 4, 0, 2, 0.35)
+    rgb = revelar(L, manchas=3, rayas=2, enfoque=(0.42, 0.2, 0.5, 1.4))
+    return L, rgb, 'Ortavel a los diecinueve años, de pie junto a una columna de estudio, el sombrero en la mano (1846).', ''
 
 
 def foto_02():
-    L = Lamina(183, 300, 102)
-    fondo_estudio(L, 0.58)
-    cortinaje(L, 0, 0, 300, 46, 1)
-    # table with a cloth and books
-    L.path('M108,188 L183,188 L183,300 L112,300Z', fill=tono(0.32))
-    L.path('M104,184 Q140,176 183,182 L183,230 Q150,240 106,226Z', fill=tono(0.55))
-    for i in range(5):
-        L.path('M%d,186 Q%d,210 %d,232' % (112 + i * 15, 116 + i * 15, 110 + i * 15), stroke=tono(0.42), sw=1, op=0.7)
-    L.rect(128, 166, 40, 9, tono(0.22)); L.rect(131, 157, 34, 9, tono(0.4)); L.rect(126, 175, 44, 7, tono(0.75))
-    # chair back
-    L.path('M34,150 Q30,110 46,98 L52,98 Q44,130 48,160Z', fill=tono(0.18))
-    # seated figure: the elbow on the table, the head on the hand
-    L.path('M50,300 C46,250 50,200 62,172 C78,160 110,160 122,176 C130,200 128,250 130,300Z', fill=L.lineal([(0, tono(0.22), 1), (1, tono(0.08), 1)], 50, 0, 130, 0))
-    L.path('M68,174 L90,238 L112,174Z', fill=tono(0.9))
-    L.path('M80,178 Q90,188 100,178 Q96,196 90,200 Q84,196 80,178Z', fill=tono(0.06))
-    L.path('M116,178 C132,184 136,176 132,150 L124,132', stroke=tono(0.16), sw=13)
-    L.elipse(122, 130, 7, 6, tono(0.74))
-    cabeza(L, 102, 126, 0.95, barba=True, pelo=0.1, mirada=-1)
-    L.acabado(0.55)
-    return L, 'Ortavel sentado, la mejilla en la mano, junto a una mesa con libros (hacia 1858).'
+    L = Lienzo(183, 300, 102)
+    fondo(L, 0.54, 0.5, 0.3)
+    cortina(L, 0, 44, 0, 300, luz=0.38, pliegue=11)
+    C = Cuerpo(L)
+    # the table with its cloth and books, on our right
+    tela = pliegues(L, [[(114 + i * 22, 200), (118 + i * 23, 240), (112 + i * 24, 300)] for i in range(4)], 4.0, 3.0)
+    C.parte(L.poligono([(104, 186), (140, 180), (183, 184), (183, 300), (110, 300), (106, 232)]), 0, 6, 0.55, relieve=tela)
+    C.parte(L.poligono([(104, 186), (140, 180), (183, 184), (183, 192), (140, 188), (104, 194)]), 8, 2, 0.68)
+    for i, (y, w, v) in enumerate(((176, 44, 0.75), (168, 38, 0.25), (160, 34, 0.42))):
+        C.parte(L.caja(128 - i, y, 128 + w, y + 8, 0.8), 14 + i * 3, 3, v, relieve=cresta(L, [(128, y + 4), (128 + w, y + 4)], 0.3, -0.4))
+    # seated, the elbow on the books, the cheek on the hand
+    sentado(C, 84, 236, 36, traje=0.15, pantalon=0.22, suelo=300, barba=True, pelo=0.1, giro=0.3,
+                brazo_der=((0.51, 0.78), (-0.1, 0.0), -math.pi / 2 - 0.45, True),
+                brazo_izq=((0.05, 1.2), (0.75, 1.75), 0.1))
+    C.dibujar(alcance=20, amb=0.22, dif=0.9)
+    rgb = revelar(L, manchas=4, rayas=2, enfoque=(0.46, 0.45, 0.5, 1.4))
+    return L, rgb, 'Ortavel sentado, la mejilla en la mano y el codo en la mesa de los libros (hacia 1858).', ''
 
 
 def foto_03():
-    L = Lamina(197, 300, 103)
-    fondo_estudio(L, 0.7)
-    busto(L, 98, 118, 1.1, mujer=True, traje=0.14, pelo=0.1)
-    L.acabado(0.45)
-    L.marco_ovalado(98, 145, 82, 120, carton=0.84)
-    return L, 'Oralda Ferrán el año de su boda (1855), en un cartón ovalado.'
+    L = Lienzo(197, 300, 103)
+    fondo(L, 0.62, 0.4, 0.3)
+    C = Cuerpo(L)
+    s = 3.0
+    cx, cy = 98, 112
+    hw = 70
+    top = cy + 10.2 * s + 9
+    vestido = L.poligono([(cx - hw * 0.92, top + 46), (cx - hw * 0.84, top + 20), (cx - hw * 0.6, top + 6), (cx - 12, top - 6), (cx + 12, top - 6),
+                          (cx + hw * 0.6, top + 6), (cx + hw * 0.84, top + 20), (cx + hw * 0.92, top + 46), (cx + hw, 300), (cx - hw, 300)])
+    # a silk bodice gathered to the waist, the sleeves set low on the shoulders
+    rel = pliegues(L, [[(cx + k * 6, top + 12), (cx + k * 3.5, 300)] for k in range(-5, 6)], 1.3, 1.4)
+    for lado in (-1, 1):
+        rel = rel + cresta(L, [(cx + lado * 40, top + 4), (cx + lado * 50, top + 30), (cx + lado * 52, top + 60)], 1.0, -2.0)
+        rel = rel + pliegues(L, [[(cx + lado * (54 + k * 4), top + 40), (cx + lado * (56 + k * 5), 300)] for k in range(3)], 1.6, 1.8)
+    C.parte(vestido, 0, 40, 0.18 * (1 + 0.1 * L.ruido(3, 2)), relieve=rel, brillo=0.6)
+    for k in range(6):
+        C.parte(L.circulo(cx, top + 22 + k * 11, 1.6), 44, 1.5, 0.3, brillo=0.8)
+    cuello = np.maximum(L.elipse(cx, top + 2, 30, 14), -L.elipse(cx, top - 4, 14, 9))
+    C.parte(cuello, 40, 3, 0.85 * (1 - 0.3 * ((np.sin(L.x * 2.2) * np.sin(L.y * 2.2)) > 0.35)))
+    C.parte(L.elipse(cx, top + 4, 4, 5), 44, 2.5, 0.4, brillo=1.0)
+    cabeza(C, cx, cy, s, z=44, mujer=True, pelo=0.14, giro=-0.2, mirada=-0.1, bigote=False)
+    L.sombra_suelo(vestido, 8, 4, 7, 0.3)
+    L.sombra_suelo(L.elipse(cx, cy, 26, 32), 8, 6, 6, 0.3)
+    C.dibujar(alcance=25, amb=0.25, dif=0.9)
+    rgb = revelar(L, manchas=5, rayas=2, enfoque=(0.5, 0.4, 0.5, 1.4))
+    rgb = carton(L, rgb, L.elipse(98, 140, 82, 118), tono=(222, 206, 170))
+    texto = rotulo(98, 290, 'J. Albarrán · Oronda', 7.5)
+    return L, rgb, 'Oralda Ferrán el año de su boda (1855), en un cartón ovalado.', texto
 
 
 def foto_04():
-    L = Lamina(244, 300, 104)
-    fondo_estudio(L, 0.55)
-    columna(L, 20, 120, 30, 180)
-    # an armchair and the shawl over her shoulders
-    L.path('M60,300 L64,160 Q122,130 184,160 L190,300Z', fill=tono(0.25))
-    busto(L, 124, 118, 1.05, mujer=True, traje=0.2, pelo=0.25, edad=1)
-    L.path('M58,200 Q124,150 192,200 L200,230 Q124,190 50,232Z', fill=tono(0.42), op=0.9)
-    for i in range(12):
-        L.path('M%d,%d l-2,12' % (56 + i * 12, 226 - abs(6 - i) * 3), stroke=tono(0.5), sw=1)
-    # hands folded in the lap
-    L.elipse(122, 268, 16, 8, tono(0.75))
-    L.acabado(0.55)
-    return L, 'Clara Ortavel, la hermana del poeta, sentada con su chal (Oronda, hacia 1865).'
+    L = Lienzo(244, 300, 104)
+    fondo(L, 0.52, 0.5, 0.3)
+    columna(L, 14, 110, 28, 300, luz=0.66)
+    suelo(L, 262, 0.4)
+    C = Cuerpo(L)
+    # a small table at her side with a book on it
+    C.parte(L.caja(176, 196, 232, 202, 1), 0, 3, 0.4)
+    C.parte(L.tubo(204, 202, 204, 262, 2.4, 3.2), 0, 2.4, 0.3, brillo=0.4)
+    C.parte(L.elipse(204, 262, 12, 3), 0, 2, 0.3)
+    C.parte(L.caja(186, 189, 214, 196, 0.8), 4, 3, 0.22, relieve=cresta(L, [(186, 192), (214, 192)], 0.4, -0.5))
+    f = sentado(C, 124, 234, 44, traje=0.2, mujer=True, suelo=300, pelo=0.22, giro=0.15, edad=1.0,
+                falda=(66, 184), bigote=False,
+                brazo_izq=((0.3, 1.15), (1.0, 1.75), 0.2), brazo_der=((-0.3, 1.15), (-0.7, 1.8), math.pi - 0.2))
+    # the shawl over her shoulders, falling to a point at her lap, fringed
+    hom = f['hom']
+    borde = [(124 - 42 + 84 * t, hom + 38 + 22 * (1 - abs(t - 0.5) * 2) ** 1.2) for t in np.linspace(0, 1, 21)]
+    hombros = [(124 + 42 * math.cos(a), hom + 20 - 30 * math.sin(a) ** 0.7) for a in np.linspace(math.pi, 0, 17)]
+    chal = L.poligono(hombros + [(124 + 44, hom + 34)] + borde[::-1] + [(124 - 44, hom + 34)])
+    chal = np.maximum(chal, -L.elipse(124, hom - 10, 13, 7))
+    dibujo = 1 + 0.08 * L.ruido(1.5, 2) - 0.1 * (np.abs(np.sin((L.x - 124) * 0.5) * np.sin((L.y - hom) * 0.5)) > 0.8)
+    C.parte(chal, 52, 12, 0.44 * dibujo, brillo=0.15,
+            relieve=pliegues(L, [[(124 + k * 9, hom + 4), (124 + k * 7, hom + 30), (124 + k * 4.5, hom + 60)] for k in range(-5, 6)], 1.8, 1.8))
+    for bx, by in borde:
+        C.parte(L.tubo(bx, by - 1, bx + 0.6, by + 7, 0.7, 0.5), 56, 0.6, 0.44)
+    C.dibujar(alcance=22, amb=0.22, dif=0.9)
+    rgb = revelar(L, manchas=6, rayas=2, enfoque=(0.5, 0.35, 0.5, 1.4))
+    return L, rgb, 'Clara Ortavel, la hermana del poeta, sentada con su chal (Oronda, hacia 1865).', ''
+
+
+def fachada(L, poly, luz, hiladas=None, llagas=None, sombra=(4, 3, 2, 0.3), borroso=0.0, viejo=0.8):
+    d = L.poligono(poly)
+    if sombra:
+        L.sombra_suelo(d, *sombra)
+    L.componer_borroso(piedra(L, luz, hiladas=hiladas, llagas=llagas), L.cov(d), borroso)
+    if viejo:
+        intemperie(L, d, max(p[1] for p in poly), viejo)
+    return d
+
+
+def hueco(L, x, y, w, h, arco=True, luz=0.12, derrame=0.35, fondo=2.5):
+    """A window or door set into a wall: dark inside, the sun from the upper left lighting its
+    right-hand reveal and its sill, the lintel's shadow falling into it."""
+    pts = [(x, y + h), (x, y + (w / 2 if arco else 0))]
+    if arco:
+        for k in range(1, 12):
+            a = math.pi - math.pi * k / 12
+            pts.append((x + w / 2 + math.cos(a) * w / 2, y + w / 2 - math.sin(a) * w / 2))
+    pts += [(x + w, y + (w / 2 if arco else 0)), (x + w, y + h)]
+    d = L.poligono(pts)
+    interior = luz * (1 + 0.25 * L.ruido(1.2, 2)) * (1 + 0.6 * np.clip((L.y - y) / max(h, 1), 0, 1))
+    L.pintar(d, interior)
+    jamba = np.maximum(d, -(L.x - (x + w - fondo * 0.8)))
+    L.pintar(jamba, 0.5, 0.85)
+    L.pintar(L.caja(x - 0.5, y + h - 0.3, x + w + 0.5, y + h + 1.2), 0.88)
+    return d
 
 
 def foto_05():
-    L = Lamina(211, 300, 105)
-    cielo(L, 180, 0.93, 0.82)
-    nubes(L, 4, 20, 80)
-    # the cathedral's tower and front
-    L.rect(70, 40, 54, 170, L.lineal([(0, tono(0.72), 1), (0.6, tono(0.55), 1), (1, tono(0.4), 1)], 70, 0, 124, 0))
-    L.path('M66,44 L97,6 L128,44Z', fill=tono(0.38))
-    L.path('M97,6 V-4', stroke=tono(0.2), sw=1.2)
-    L.path('M92,0 H102', stroke=tono(0.2), sw=1.2)
-    for y in (60, 104):
-        for x in (78, 102):
-            L.path('M%d,%d v-14 a7,7 0 0 1 14,0 v14z' % (x, y + 20), fill=tono(0.15))
-    L.path('M64,126 H130 M64,170 H130', stroke=tono(0.82), sw=2)
-    L.rect(124, 110, 80, 100, L.lineal([(0, tono(0.62), 1), (1, tono(0.45), 1)], 124, 0, 204, 0))
-    L.path('M124,110 L164,78 L204,110Z', fill=tono(0.5))
-    L.elipse(164, 128, 14, 14, tono(0.2)); L.elipse(164, 128, 10, 10, tono(0.55))
-    for k in range(8):
-        a = k * math.pi / 4
-        L.path('M164,128 l%.1f,%.1f' % (10 * math.cos(a), 10 * math.sin(a)), stroke=tono(0.2), sw=1.2)
-    L.path('M150,210 v-36 a14,14 0 0 1 28,0 v36z', fill=tono(0.12))
-    # houses in the foreground
-    for x, w, h in ((0, 60, 90), (-10, 40, 120), (176, 40, 70)):
-        L.rect(x, 300 - h, w, h, tono(0.5 + (x % 3) * 0.05))
-        L.path('M%d,%d L%d,%d L%d,%dZ' % (x - 3, 300 - h, x + w / 2, 300 - h - 16, x + w + 3, 300 - h), fill=tono(0.3))
-        for yy in range(300 - h + 12, 290, 22):
-            L.rect(x + 8, yy, 8, 12, tono(0.15)); L.rect(x + w - 18, yy, 8, 12, tono(0.15))
-    L.rect(0, 208, 211, 8, tono(0.35))
-    L.rect(60, 216, 120, 84, L.lineal([(0, tono(0.68), 1), (1, tono(0.55), 1)], 0, 216, 0, 300))
-    for i in range(7):
-        L.path('M60,%d H180' % (226 + i * 11), stroke=tono(0.5), sw=0.5, op=0.6)
-    L.elipse(112, 268, 3, 9, tono(0.12)); L.elipse(112, 257, 2.5, 3, tono(0.3))
-    L.acabado(0.6)
-    return L, 'La torre y la fachada de la catedral de Oronda, vistas desde la plaza.'
+    L = Lienzo(211, 300, 105)
+    cielo(L, 220)
+    # the nave's roof behind, and the tower: sunlit front, shaded side, belfry, spire
+    fachada(L, [(118, 112), (150, 92), (211, 92), (211, 120)], 0.38, sombra=None)
+    fachada(L, [(70, 212), (70, 44), (112, 44), (112, 212)], 0.8, hiladas=(44, 5), llagas=9)
+    fachada(L, [(112, 212), (112, 44), (124, 49), (124, 212)], 0.36, hiladas=(44, 5), sombra=None)
+    fachada(L, [(66, 46), (95, 2), (112, 46)], 0.6, sombra=None)
+    fachada(L, [(95, 2), (112, 46), (126, 50)], 0.26, sombra=None)
+    for k in range(7):
+        L.pintar(L.tubo(95 - k * 4.1, 2 + k * 6.2, 95 + k * 2.4, 2 + k * 6.2, 0.25), 0.45, 0.5)
+    L.pintar(L.tubo(95, 2, 95, -6, 0.6), 0.22)
+    L.pintar(L.tubo(91, -2, 99, -2, 0.5), 0.22)
+    for pin in (68, 110):
+        fachada(L, [(pin - 2, 46), (pin + 2, 34), (pin + 6, 46)], 0.55, sombra=None)
+    for y in (62, 104):
+        for x in (76, 96):
+            hueco(L, x, y, 11, 26, luz=0.1)
+            for k in range(4):
+                L.pintar(L.caja(x + 1, y + 10 + k * 4, x + 10, y + 11.2 + k * 4), 0.3, 0.8)
+    for yy in (48, 126, 170):
+        cornisa(L, 66, 126, yy, 2.6, 3.5, 0.92)
+    # the front of the nave: buttresses, the rose window, the portal with its archivolts
+    fachada(L, [(124, 212), (124, 110), (164, 80), (204, 110), (204, 212)], 0.7, hiladas=(80, 6), llagas=10)
+    fachada(L, [(164, 80), (204, 110), (211, 114), (211, 212), (204, 212)], 0.34, sombra=None)
+    for bx in (124, 198):
+        fachada(L, [(bx, 212), (bx, 118), (bx + 3, 112), (bx + 6, 118), (bx + 6, 212)], 0.82, hiladas=(80, 6), sombra=(2, 1, 1, 0.4))
+        L.pintar(L.caja(bx + 4.5, 118, bx + 6, 212), 0.45, 0.8)
+    cornisa(L, 124, 204, 152, 2, 3, 0.9)
+    L.sombra_suelo(L.circulo(164, 128, 15), 1.5, 1.5, 1, 0.5)
+    L.pintar(L.circulo(164, 128, 15), piedra(L, 0.8))
+    L.pintar(L.circulo(164, 128, 11.5), 0.14)
+    for k in range(12):
+        a = k * math.pi / 6
+        L.pintar(L.tubo(164 + 2.5 * math.cos(a), 128 + 2.5 * math.sin(a), 164 + 11 * math.cos(a), 128 + 11 * math.sin(a), 0.7), 0.62)
+    L.pintar(L.circulo(164, 128, 2.6), 0.66)
+    for k, ww in enumerate((40, 34, 28)):
+        x0 = 164 - ww / 2
+        L.sombra_suelo(L.caja(x0, 212 - 44 - k * 3, x0 + ww, 212), 1, 1, 1, 0.25)
+        hueco(L, x0, 212 - 40 - (2 - k) * 4 + 6, ww, 34 + (2 - k) * 4, luz=0.62 - 0.12 * k, fondo=1)
+    hueco(L, 153, 180, 22, 32, luz=0.1)
+    # the houses at the square's sides, and the square in its paving
+    for x, w, h, v in ((-4, 62, 100, 0.62), (176, 40, 74, 0.66)):
+        fachada(L, [(x, 300), (x, 300 - h), (x + w, 300 - h), (x + w, 300)], v, hiladas=(300 - h, 4.5), sombra=(4, 2, 2, 0.35))
+        fachada(L, [(x - 3, 300 - h), (x + w / 2, 300 - h - 14), (x + w + 3, 300 - h)], 0.3, sombra=None)
+        cornisa(L, x - 3, x + w + 3, 300 - h, 2, 5, 0.5)
+        for yy in range(300 - h + 14, 280, 24):
+            hueco(L, x + 10, yy, 9, 14, arco=False)
+            hueco(L, x + w - 20, yy, 9, 14, arco=False)
+    adoquines(L, L.caja(56, 212, 180, 300), 190, 118, luz=0.7)
+    L.sombra_suelo(L.caja(124, 200, 204, 212), 6, 6, 3, 0.3)
+    # a man who stood still for the plate, and others who did not
+    C = Cuerpo(L)
+    hombre_de_pie(C, 112, 276, 22, levita=0.15, pantalon=0.3, giro=0, z=10)
+    C.dibujar(sombra=False, amb=0.3, dif=0.8)
+    L.sombra_suelo(L.elipse(118, 276, 6, 1.3), 0, 0, 0.8, 0.4)
+    fantasma(L, 80, 262, 20, 14, 0.3)
+    fantasma(L, 150, 284, 24, 20, 0.22)
+    rgb = revelar(L, manchas=4, rayas=2, vineta=0.15)
+    return L, rgb, 'La torre y la fachada de la catedral de Oronda, vistas desde la plaza; los que pasaban quedaron en sombras.', ''
 
 
 def foto_06():
-    L = Lamina(214, 300, 106)
-    cielo(L, 130, 0.9, 0.8)
-    arboles(L, [22, 190], 170, 150, 0.24, chopo=False)
-    L.rect(36, 70, 142, 160, L.lineal([(0, tono(0.78), 1), (1, tono(0.58), 1)], 36, 0, 178, 0))
-    L.path('M28,72 L107,36 L186,72Z', fill=tono(0.33))
-    for i in range(10):
-        L.path('M%d,%d L%d,%d' % (34 + i * 16, 72, 107, 36), stroke=tono(0.25), sw=0.5, op=0.5)
-    # balcony and windows
-    L.rect(86, 92, 42, 46, tono(0.14)); L.rect(80, 136, 54, 4, tono(0.2))
-    for x in range(82, 134, 6):
-        L.path('M%d,140 V156' % x, stroke=tono(0.18), sw=1)
-    L.rect(80, 154, 54, 3, tono(0.2))
-    L.rect(48, 96, 20, 30, tono(0.18)); L.rect(146, 96, 20, 30, tono(0.18))
-    # the arched gate to the patio, with the well seen through it
-    L.path('M84,230 V186 a23,23 0 0 1 46,0 V230Z', fill=tono(0.12))
-    L.path('M96,230 V212 h22 v18z', fill=tono(0.4))
-    L.path('M98,212 a9,4 0 0 1 18,0', fill='none', stroke=tono(0.65), sw=1.4)
-    L.path('M107,196 v16 M100,196 h14', stroke=tono(0.55), sw=1)
-    L.rect(48, 160, 20, 30, tono(0.18)); L.rect(146, 160, 20, 30, tono(0.18))
-    L.rect(0, 228, 214, 72, L.lineal([(0, tono(0.6), 1), (1, tono(0.42), 1)], 0, 228, 0, 300))
-    for i in range(14):
-        L.elipse(L.rnd.uniform(0, 214), L.rnd.uniform(236, 296), L.rnd.uniform(5, 10), 2.5, tono(0.5), op=0.6)
-    L.elipse(30, 262, 6, 14, tono(0.15)); L.elipse(30, 246, 4, 5, tono(0.35))
-    L.acabado(0.6)
-    return L, 'La casa de la familia en el barrio alto de San Lucio, con el portón del patio del pozo.'
+    L = Lienzo(214, 300, 106)
+    cielo(L, 160)
+    C = Cuerpo(L)
+    arbol(C, 14, 120, 40, luz=0.34, alto=110)
+    arbol(C, 204, 112, 42, luz=0.34, alto=118)
+    C.dibujar(sombra=True, alcance=10, amb=0.25, dif=0.85, borroso=0.8)
+    fachada(L, [(36, 232), (36, 74), (178, 74), (178, 232)], 0.78, hiladas=(74, 6), llagas=12)
+    fachada(L, [(178, 232), (178, 74), (190, 80), (190, 226)], 0.38, hiladas=(74, 6), sombra=None)
+    techo = L.poligono([(24, 78), (107, 38), (192, 78)])
+    tejas = 0.34 * (0.8 + 0.2 * np.abs(np.sin((L.x - 107 + 0.4 * (L.y - 38)) / 2.2))) * (1 + 0.1 * L.ruido(2, 2))
+    L.componer(tejas.astype(F), L.cov(techo))
+    # the eaves throw a deep shadow band on the wall
+    L.sombra_suelo(L.caja(24, 74, 192, 79), 2, 6, 2.5, 0.55)
+    L.pintar(L.caja(24, 76, 192, 80), 0.25)
+    # the balcony and its iron rail, its shadow on the wall; windows under their lintels
+    hueco(L, 86, 92, 42, 46, arco=False, luz=0.1)
+    L.sombra_suelo(L.caja(80, 136, 134, 157), 3, 6, 1.5, 0.4)
+    L.pintar(L.caja(80, 136, 134, 140), 0.82)
+    L.pintar(L.caja(80, 139, 134, 141), 0.3)
+    for x in range(82, 134, 5):
+        L.pintar(L.tubo(x, 141, x, 155, 0.45), 0.12)
+    L.pintar(L.caja(80, 154, 134, 157), 0.18)
+    for x in (48, 146):
+        for y in (96, 160):
+            hueco(L, x, y, 20, 30, arco=False)
+            cornisa(L, x - 2, x + 22, y - 3, 2.5, 3, 0.92)
+            # open shutters folded back against the wall
+            for sx in (x - 8, x + 20):
+                L.sombra_suelo(L.caja(sx, y, sx + 8, y + 30), 2, 2, 1, 0.4)
+                L.pintar(L.caja(sx, y, sx + 8, y + 30), 0.45 * (1 - 0.15 * (np.abs((L.y - y) % 4 - 2) < 0.5)))
+    # the arched gate, with the patio and its well beyond, in the sun
+    hueco(L, 84, 178, 46, 54, luz=0.12)
+    L.pintar(L.caja(92, 204, 122, 232), 0.62 * (1 + 0.1 * L.ruido(2, 2)))
+    L.pintar(L.caja(98, 212, 116, 226, 2), 0.76)
+    L.pintar(L.caja(112, 212, 116, 226, 2), 0.45)
+    L.pintar(L.elipse(107, 212, 9, 2.5), 0.25)
+    for px in (100, 114):
+        L.pintar(L.tubo(px, 212, px, 198, 0.6), 0.18)
+    L.pintar(L.tubo(99, 198, 115, 198, 0.6), 0.18)
+    L.sombra_suelo(L.caja(84, 178, 130, 204), 3, 6, 2, 0.5)
+    dovelas = np.maximum(np.maximum(L.circulo(107, 201, 28), -L.circulo(107, 201, 23)), L.y - 201)
+    ang = np.arctan2(L.y - 201, L.x - 107)
+    L.pintar(dovelas, 0.84 * (0.94 + 0.06 * np.sign(np.sin(ang * 13))) * (1 - 0.1 * np.sin(np.abs(ang))))
+    adoquines(L, L.caja(-2, 230, 216, 302), 200, 107, luz=0.66)
+    L.sombra_suelo(L.caja(36, 228, 190, 232), 6, 2, 3, 0.3)
+    fantasma(L, 30, 266, 30, 10, 0.3)
+    rgb = revelar(L, manchas=5, rayas=2, vineta=0.15)
+    return L, rgb, 'La casa de la familia en el barrio alto de San Lucio, con el portón del patio del pozo.', ''
 
 
 def foto_07():
-    L = Lamina(250, 339, 107)
-    fondo_estudio(L, 0.62)
-    cortinaje(L, 250, 0, 339, 50, -1)
-    # a bench, two standing, one seated in the middle
-    L.rect(70, 250, 110, 14, tono(0.25))
-    busto(L, 52, 120, 0.72, traje=0.14, barba=True, pelo=0.2)
-    busto(L, 198, 116, 0.74, traje=0.08, barba=False, bigote=True, pelo=0.1)
-    busto(L, 125, 168, 0.78, traje=0.18, barba=True, pelo=0.3, edad=1)
-    L.path('M40,339 L42,230 L66,230 L68,339Z', fill=tono(0.12))
-    L.path('M182,339 L184,226 L212,226 L214,339Z', fill=tono(0.06))
-    # a palette in the painter's hand; sheets of music under the musician's arm
-    L.elipse(58, 232, 14, 9, tono(0.7)); L.elipse(54, 230, 3, 3, tono(0.2))
-    L.path('M190,220 L214,214 L218,232 L194,238Z', fill=tono(0.9))
-    for i in range(4):
-        L.path('M194,%d L215,%d' % (222 + i * 3, 217 + i * 3), stroke=tono(0.3), sw=0.5)
-    L.rect(0, 300, 250, 39, L.lineal([(0, tono(0.42), 1), (1, tono(0.3), 1)], 0, 300, 0, 339))
-    L.acabado(0.55)
-    L.add('<text x="125" y="332" text-anchor="middle" font-family="EB Garamond" font-style="italic" font-size="10" fill="%s">Arbós, Velarde y Mena</text>' % tono(0.9))
-    return L, 'Los tres amigos de la corte: Luciano Arbós, el pintor; Tomás Velarde, el periodista, sentado; Gabriel Mena, el músico.'
+    L = Lienzo(250, 339, 107)
+    fondo(L, 0.55, 0.4, 0.3)
+    cortina(L, 250, 204, 0, 290, luz=0.38, pliegue=12, recogida=(200, 250))
+    suelo(L, 288, 0.42)
+    apoyacabezas(L, 52, 110, 320)
+    apoyacabezas(L, 198, 110, 320)
+    C = Cuerpo(L)
+    # the bench, Velarde seated on it in the middle
+    C.parte(L.caja(82, 244, 168, 250, 1.5), 0, 3, 0.3)
+    for x in (86, 162):
+        C.parte(L.caja(x, 248, x + 4, 300, 1), 0, 2, 0.25)
+    sentado(C, 125, 246, 26, traje=0.14, pantalon=0.3, suelo=304, barba=True, pelo=0.3, edad=0.6, giro=0.0, z=30,
+            calvo=0.6)
+    # Arbós the painter, palette in hand; Mena the musician, his music under his arm
+    a = hombre_de_pie(C, 52, 320, 214, levita=0.17, pantalon=0.4, barba=True, pelo=0.2, giro=0.3, z=50, apoyo=-1, rayas=1.6,
+                      brazo_izq=((-0.1, 1.3), (-0.02, 2.35), math.pi / 2))
+    # the palette hangs from his thumb, its far edge along his leg
+    px, py = 52 - a['hw'] * 0.78 - 0.02 * a['hh'], a['hom'] + a['hh'] * 2.43
+    paleta = np.maximum(L.elipse(px - 2, py + 12, 9, 15, giro=0.2), -L.circulo(px, py + 2, 2.2))
+    C.parte(paleta, 70, 1.5, 0.7 * (1 + 0.05 * L.ruido(2, 2)), brillo=0.3)
+    for k, (qx, qy) in enumerate(((px - 6, py + 8), (px - 7, py + 15), (px - 3, py + 22), (px + 2, py + 18))):
+        C.parte(L.circulo(qx, qy, 1.5), 72, 1, (0.3, 0.5, 0.2, 0.4)[k])
+    mano(C, px, py - 1, a['s'] * 1.45, math.pi / 2, z=80, piel=0.52)
+    b = hombre_de_pie(C, 198, 320, 218, levita=0.09, pantalon=0.26, bigote=True, pelo=0.1, giro=-0.3, z=50,
+                      patillas=True, brazo_der=((0.3, 1.15), (-0.15, 1.75), math.pi - 0.3))
+    # his music, pressed to his side under the arm
+    hx = 198 + b['hw'] * 0.78
+    musica = L.poligono([(hx - 10, b['hom'] + 24), (hx + 8, b['hom'] + 22), (hx + 10, b['hom'] + 64), (hx - 8, b['hom'] + 66)])
+    C.parte(musica, 68, 1.2, 0.88 * (1 - 0.35 * (np.abs((L.y - b['hom']) % 3.2 - 1.6) < 0.22)), brillo=0.2)
+    brazo(C, (hx, b['hom'] + b['hh'] * 0.08), (hx + 0.3 * b['hh'], b['hom'] + 1.23 * b['hh']), (hx - 0.15 * b['hh'], b['hom'] + 1.83 * b['hh']),
+          b['hh'] * 0.2, 72, 0.09 * 1.05, b['s'] * 1.45, math.pi - 0.3)
+    C.dibujar(alcance=22, amb=0.22, dif=0.9)
+    L.sombra_suelo(L.caja(30, 300, 220, 322), 5, 0, 3, 0.25)
+    rgb = revelar(L, manchas=6, rayas=3, enfoque=(0.5, 0.38, 0.55, 1.4))
+    texto = rotulo(125, 334, 'Arbós, Velarde y Mena', 10, color='#efe1c0')
+    return L, rgb, ('Los tres amigos de la corte: Luciano Arbós, el pintor; Tomás Velarde, el periodista, sentado; '
+                    'Gabriel Mena, el músico.'), texto
 
 
 def foto_08():
-    L = Lamina(250, 179, 108)
-    L.rect(0, 0, 250, 179, L.lineal([(0, tono(0.42), 1), (1, tono(0.25), 1)], 0, 0, 250, 0))
-    # the garret window with the roofs beyond
-    L.rect(150, 18, 74, 92, tono(0.86))
-    L.path('M150,70 L170,60 L190,68 L206,54 L224,62 V110 H150Z', fill=tono(0.6))
-    L.path('M187,18 V110 M150,64 H224', stroke=tono(0.2), sw=3)
-    L.rect(146, 14, 82, 100, 'none')
-    L.path('M146,14 H228 V114 H146Z', fill='none', stroke=tono(0.15), sw=5)
-    # the desk, the lamp, the papers
-    L.rect(0, 120, 250, 59, tono(0.2))
-    L.path('M0,118 H250 V128 H0Z', fill=tono(0.5))
-    L.path('M120,118 l30,-6 l20,8 l-30,6z', fill=tono(0.93))
-    L.path('M150,112 l14,-4 l12,6 l-14,4z', fill=tono(0.88))
-    L.path('M196,118 V84 M186,84 H206 L200,64 H192Z', stroke=tono(0.3), sw=2, fill=tono(0.75))
-    L.elipse(196, 72, 16, 14, L.radial([(0, tono(1), 0.6), (1, tono(1), 0)], 196, 72, 16))
-    L.rect(20, 96, 12, 24, tono(0.15)); L.rect(32, 100, 10, 20, tono(0.35)); L.rect(42, 94, 12, 26, tono(0.25))
-    # the poet, bent over the page
-    L.path('M60,179 C56,150 66,118 88,106 C106,100 126,110 132,126 L128,179Z', fill=L.lineal([(0, tono(0.2), 1), (1, tono(0.08), 1)], 60, 0, 130, 0))
-    L.path('M118,120 C128,124 134,122 140,118', stroke=tono(0.12), sw=10)
-    L.elipse(141, 118, 5, 4, tono(0.75))
-    L.path('M142,117 L158,100', stroke=tono(0.85), sw=1)
-    cabeza(L, 104, 82, 0.72, barba=True, pelo=0.1, mirada=2)
-    L.acabado(0.55)
-    return L, 'Ortavel escribiendo en su desván de la corte, con la ventana de los tejados.'
+    L = Lienzo(250, 179, 108, luz=(0.62, -0.55, 0.55))
+    L.L = (0.3 + 0.06 * L.ruido(20, 2) - 0.08 * (L.x / 250)).astype(F)
+    # the garret window with the roofs beyond, bright and soft
+    ventana = L.caja(150, 18, 224, 110)
+    linea = 64 + 8 * np.sin(L.x / 9) + 5 * np.sin(L.x / 3.7)
+    chimeneas = (np.abs((L.x - 158) % 23 - 11) < 1.6) & (L.y > linea - 7)
+    tejados = np.where((L.y > linea) | chimeneas, 0.5 + 0.08 * np.sin(L.y * 2.2), 0.96)
+    L.componer(L.desenfocar(tejados.astype(F), 1.6), L.cov(ventana))
+    for d in (L.caja(185, 18, 189, 110), L.caja(150, 62, 224, 66)):
+        L.pintar(d, 0.2)
+    marco = np.maximum(L.caja(144, 12, 230, 116), -L.caja(150, 18, 224, 110))
+    L.pintar(marco, 0.25)
+    # the light of the window lies on the wall and the desk
+    L.L = L.L * (1 + 0.35 * np.exp(-((L.x - 180) / 60) ** 2 - ((L.y - 130) / 50) ** 2))
+    C = Cuerpo(L)
+    # the desk: its top in the window's light, its front in shadow, before the poet's body
+    C.parte(L.caja(0, 118, 250, 125), 0, 1, 0.5 * (1 + 0.08 * L.ruido(6, 2, aniso=(4, 0.5))))
+    C.parte(L.caja(0, 125, 250, 179), 70, 2, 0.28 * (1 + 0.12 * L.ruido(5, 2, aniso=(5, 0.4))))
+    C.parte(L.poligono([(120, 118), (150, 112), (170, 120), (140, 126)]), 4, 1, 0.92)
+    C.parte(L.poligono([(150, 112), (164, 108), (176, 114), (162, 118)]), 5, 1, 0.88)
+    for x, w, h, v in ((20, 12, 24, 0.2), (32, 10, 20, 0.42), (42, 12, 26, 0.3)):
+        C.parte(L.caja(x, 120 - h, x + w, 120, 0.8), 4, 4, v, relieve=cresta(L, [(x, 120 - h + 4), (x + w, 120 - h + 4)], 0.4, -0.6))
+    # the lamp
+    C.parte(L.tubo(196, 118, 196, 88, 1.2), 6, 1.2, 0.3, brillo=0.8)
+    C.parte(L.elipse(196, 118, 8, 2.5), 6, 2, 0.3, brillo=0.6)
+    C.parte(L.poligono([(186, 88), (206, 88), (200, 68), (192, 68)]), 7, 4, 0.85)
+    # the poet, bent over the page toward the window, the pen in his hand
+    C.parte(L.poligono([(56, 179), (56, 140), (66, 112), (88, 98), (112, 96), (130, 104), (140, 120), (138, 179)]), 20, 26, 0.16,
+            relieve=pliegues(L, [[(76, 110), (72, 179)], [(112, 108), (116, 179)], [(94, 118), (96, 179)], [(128, 112), (130, 150)]], 1.6, 1.5),
+            brillo=0.2)
+    cabeza(C, 116, 84, 1.25, z=50, barba=True, pelo=0.1, giro=0.6, mirada=1.0)
+    brazo(C, (128, 108), (136, 128), (146, 118), 6, 46, 0.17, 1.0, -0.5)
+    C.parte(L.tubo(150, 115, 162, 100, 0.45), 62, 0.4, 0.88)
+    brazo(C, (78, 110), (92, 130), (126, 122), 6, 46, 0.16, 1.0, -0.1)
+    C.dibujar(alcance=18, amb=0.22, dif=0.9)
+    L.L = L.L + 0.25 * np.exp(-((L.x - 196) / 9) ** 2 - ((L.y - 78) / 9) ** 2)
+    rgb = revelar(L, manchas=4, rayas=2)
+    return L, rgb, 'Ortavel escribiendo en su desván de la corte, con la ventana de los tejados.', ''
 
 
 def foto_09():
-    L = Lamina(145, 198, 109)
-    # a daguerreotype in its case: dark velvet, a gilt mat with an arched window
-    L.rect(0, 0, 145, 198, L.radial([(0, '#4a3322', 1), (1, '#1e130b', 1)], 72, 99, 120))
-    L.path('M20,30 Q72,6 125,30 V172 Q72,188 20,172Z', fill=L.lineal([(0, '#c9a35a', 1), (0.5, '#f0d98f', 1), (1, '#9c7a3a', 1)], 20, 0, 125, 198))
-    L.path('M30,40 Q72,20 115,40 V162 Q72,176 30,162Z', fill=L.radial([(0, tono(0.64), 1), (1, tono(0.4), 1)], 70, 90, 90))
-    busto(L, 72, 88, 0.78, traje=0.1, barba=False, bigote=False, pelo=0.16)
-    L.path('M30,40 Q72,20 115,40 V162 Q72,176 30,162Z', fill='none', stroke='#7a5a24', sw=1.5)
-    L.path('M20,30 Q72,6 125,30 V172 Q72,188 20,172Z', fill='none', stroke='#5e4418', sw=1)
+    L = Lienzo(145, 198, 109)
+    # the plate inside the mat: a boy in a dark jacket before a plain ground
+    fondo(L, 0.6, 0.45, 0.4)
+    C = Cuerpo(L)
+    s = 1.85
+    cx, cy = 72, 82
+    top = cy + 10.2 * s + 9
+    C.parte(L.poligono([(cx - 38, top + 34), (cx - 32, top + 12), (cx - 20, top + 2), (cx - 6, top - 4), (cx + 6, top - 4), (cx + 20, top + 2),
+                        (cx + 32, top + 12), (cx + 38, top + 34), (cx + 42, 198), (cx - 42, 198)]), 0, 22, 0.14,
+            relieve=pliegues(L, [[(cx - 20, top + 10), (cx - 22, 190)], [(cx + 20, top + 10), (cx + 22, 190)], [(cx - 4, top + 20), (cx - 6, 190)]], 1.4, 1.2))
+    C.parte(np.maximum(L.elipse(cx, top - 1, 17, 8), -L.elipse(cx, top - 5, 9, 6)), 26, 2, 0.86)
+    cabeza(C, cx, cy, s, z=30, barba=False, bigote=False, pelo=0.16, giro=-0.15)
+    L.sombra_suelo(L.elipse(cx, cy, 16, 20), 5, 4, 4, 0.3)
+    C.dibujar(alcance=15, amb=0.25, dif=0.9)
+    rgb = revelar(L, manchas=2, rayas=3, daguerrotipo=True, grano=0.018)
+    # the mirror: the plate throws back the light, a bluish tarnish creeps in from its edges
+    brillo = np.exp(-((L.x - 40) / 40) ** 2 - ((L.y - 40) / 60) ** 2)[..., None]
+    rgb = rgb.astype(F) * (1 - 0.25 * brillo) + np.array([240, 240, 236], F) * 0.25 * brillo
+    ventana = np.maximum(L.caja(30, 28, 115, 166), 0) + 0  # the mat's arched window
+    arco = L.poligono([(30, 166), (30, 46)] + [(72.5 + math.cos(math.pi - math.pi * k / 16) * 42.5, 46 - math.sin(math.pi * k / 16) * 22)
+                                                 for k in range(1, 16)] + [(115, 46), (115, 166)])
+    borde = np.exp(-np.clip(-arco, 0, None) / 6)[..., None]
+    rgb = rgb * (1 - 0.45 * borde) + np.array([70, 60, 96], F) * 0.45 * borde
+    del ventana
+    # the gilt mat, stamped, and the case's red-brown velvet
+    mat = L.poligono([(18, 182), (18, 36)] + [(72.5 + math.cos(math.pi - math.pi * k / 16) * 54.5, 36 - math.sin(math.pi * k / 16) * 28)
+                                              for k in range(1, 16)] + [(127, 36), (127, 182)])
+    ruido = L.ruido(1.2, 2)
+    dd = -arco
+    oro = (0.7 + 0.3 * np.cos(dd * 1.3) * np.exp(-np.clip(dd, 0, None) / 12) + 0.08 * ruido)
+    gy, gx = np.gradient(L.desenfocar(np.minimum(np.maximum(arco, 0), 6) * 1.0, 1.0))
+    oro = oro * (1 + 1.5 * (-gx * L.luz[0] - gy * L.luz[1]))
+    oro_rgb = np.stack([200 * oro, 160 * oro, 80 * oro], -1)
+    a_mat = L.cov(-arco)[..., None] * L.cov(mat)[..., None]
+    rgb = rgb * (1 - a_mat) + oro_rgb * a_mat
+    terciopelo = 0.55 + 0.35 * np.exp(-((L.x - 72) / 60) ** 2 - ((L.y - 99) / 80) ** 2) + 0.1 * L.ruido(0.6, 2)
+    vel = np.stack([92 * terciopelo, 40 * terciopelo, 30 * terciopelo], -1)
+    a_vel = L.cov(-mat)[..., None]
+    rgb = rgb * (1 - a_vel) + vel * a_vel
+    # the brass preserver's bead along the mat's foot
     for i in range(30):
         x = 22 + i * 3.5
-        L.elipse(x, 178 + math.sin(i) * 1.2, 0.9, 0.9, '#f5e2a0', op=0.7)
-    L.acabado(0.3, manchas=2, rayas=2, grano=400)
-    return L, 'Daguerrotipo de Ortavel muchacho, en su estuche de terciopelo (Oronda, hacia 1843).'
+        g = np.exp(-((L.x - x) / 0.9) ** 2 - ((L.y - 184 - math.sin(i) * 0.8) / 0.9) ** 2)[..., None]
+        rgb = rgb * (1 - g) + np.array([245, 222, 150], F) * g
+    return L, np.clip(rgb, 0, 255).astype(np.uint8), \
+        'Daguerrotipo de Ortavel muchacho, en su estuche de terciopelo con su paspartú dorado (Oronda, hacia 1843).', ''
 
 
 def foto_10():
-    L = Lamina(250, 174, 110)
-    cielo(L, 90, 0.94, 0.8)
-    nubes(L, 3, 10, 40)
-    # the city on its hill, the cathedral tower
-    L.path('M0,92 L20,80 L60,76 L80,64 L120,60 L160,66 L200,62 L250,74 V100 H0Z', fill=tono(0.55))
-    L.rect(140, 26, 14, 40, tono(0.5)); L.path('M138,28 L147,12 L156,28Z', fill=tono(0.4))
-    for x in range(10, 250, 16):
-        L.rect(x, 70 + (x % 5), 12, 16, tono(0.62 + (x % 3) * 0.04))
-    # the bridge: eleven arches, and the blind twelfth
-    L.rect(0, 96, 250, 14, L.lineal([(0, tono(0.66), 1), (1, tono(0.52), 1)], 0, 96, 0, 110))
-    L.path('M0,96 H250', stroke=tono(0.3), sw=1)
+    L = Lienzo(250, 174, 110)
+    cielo(L, 90)
+    # the city on its hill, pale with distance, the cathedral's tower
+    d = perfil(L, 104, [(0, 86), (30, 76), (70, 70), (110, 62), (160, 66), (210, 62), (250, 74)], rug=1.2)
+    monte(L, d, luz=0.62, relieve=6, celda=20, bruma=0.4, borroso=0.6)
+    casas = []
+    for k in range(70):
+        x = L.rng.uniform(-4, 250)
+        y = 64 + 8 * math.sin(x * 0.05) + 6 * math.cos(x * 0.021) + L.rng.uniform(-4, 10)
+        casas.append((y, x, L.rng.uniform(6, 14), L.rng.uniform(5, 10)))
+    for y, x, w, h in sorted(casas):
+        # farther houses are paler; each has a sunlit front, a shaded flank and a roof
+        b = 0.3 + 0.25 * (1 - np.clip((y - 60) / 30, 0, 1))
+        L.componer_borroso(np.full((L.H, L.W), 0.82 * (1 - b) + 0.92 * b, F), L.cov(L.caja(x, y, x + w * 0.7, y + h)), 0.5)
+        L.componer_borroso(np.full((L.H, L.W), 0.55 * (1 - b) + 0.92 * b, F), L.cov(L.caja(x + w * 0.7, y, x + w, y + h)), 0.5)
+        L.componer_borroso(np.full((L.H, L.W), 0.42 * (1 - b) + 0.92 * b, F), L.cov(L.poligono([(x - 1, y), (x + w * 0.5, y - h * 0.35), (x + w + 1, y)])), 0.5)
+        if L.rng.random() < 0.5:
+            L.componer_borroso(np.full((L.H, L.W), 0.3 * (1 - b) + 0.92 * b, F), L.cov(L.caja(x + w * 0.2, y + h * 0.3, x + w * 0.35, y + h * 0.55)), 0.5)
+    # the cathedral's tower above the roofs
+    L.componer_borroso(piedra(L, 0.8, variacion=0.03), L.cov(L.caja(140, 26, 154, 72)), 0.5)
+    L.componer_borroso(np.full((L.H, L.W), 0.55, F), L.cov(L.caja(150, 26, 154, 72)), 0.5)
+    L.componer_borroso(np.full((L.H, L.W), 0.5, F), L.cov(L.poligono([(138, 28), (147, 10), (156, 28)])), 0.5)
+    L.componer_borroso(np.full((L.H, L.W), 0.62, F), L.cov(L.poligono([(138, 28), (147, 10), (146, 28)])), 0.5)
+    for yy in (34, 46):
+        L.componer_borroso(np.full((L.H, L.W), 0.3, F), L.cov(L.caja(143, yy, 147, yy + 7)), 0.5)
+    # the bridge: eleven arches and the blind twelfth, in the sun
     n = 12
     ancho = 250.0 / n
-    for i in range(n):
-        x = i * ancho
-        if i == n - 1:
-            L.path('M%.1f,126 v-8 a%.1f,%.1f 0 0 1 %.1f,0 v8z' % (x + 3, ancho / 2 - 3, ancho / 2 - 5, ancho - 6), fill=tono(0.45))
-        else:
-            L.path('M%.1f,128 v-10 a%.1f,%.1f 0 0 1 %.1f,0 v10z' % (x + 3, ancho / 2 - 3, ancho / 2 - 5, ancho - 6), fill=tono(0.12))
-        L.rect(x - 1, 108, 4, 22, tono(0.55))
-    L.rect(0, 110, 250, 18, tono(0.58), op=0.5)
-    # the river and the arches' reflections
-    L.rect(0, 128, 250, 46, L.lineal([(0, tono(0.7), 1), (1, tono(0.48), 1)], 0, 128, 0, 174))
+    puente = L.caja(-2, 94, 252, 124)
     for i in range(n - 1):
         x = i * ancho
-        L.path('M%.1f,130 v8 a%.1f,%.1f 0 0 0 %.1f,0 v-8z' % (x + 3, ancho / 2 - 3, ancho / 2 - 5, ancho - 6), fill=tono(0.3), op=0.5)
-    for i in range(20):
-        y = L.rnd.uniform(134, 172)
-        x = L.rnd.uniform(0, 230)
-        L.path('M%.1f,%.1f h%.1f' % (x, y, L.rnd.uniform(8, 24)), stroke=tono(0.85), sw=0.7, op=0.6)
-    arboles(L, [8, 20, 236], 132, 46, 0.28)
-    L.acabado(0.55)
-    return L, 'El puente de Oronda sobre el Tamera, con sus once ojos y el ojo ciego; al fondo, la ciudad y la catedral.'
+        arco = np.minimum(L.circulo(x + ancho / 2, 111, ancho / 2 - 3.2), L.caja(x + 3.2, 111, x + ancho - 3.2, 140))
+        puente = np.maximum(puente, -arco)
+    L.sombra_suelo(puente, 0, 3, 1, 0.2)
+    L.componer(piedra(L, 0.7, hiladas=(94, 3), llagas=6), L.cov(puente))
+    intemperie(L, puente, 124, 1.2)
+    L.pintar(L.caja(-2, 94, 252, 97), 0.84)
+    L.pintar(L.caja(-2, 97, 252, 99), 0.4, 0.5)
+    for i in range(1, n):
+        # the cutwaters: their lit face and their shaded one
+        L.pintar(L.poligono([(i * ancho - 2.4, 124), (i * ancho - 2.4, 110), (i * ancho, 106), (i * ancho, 124)]), piedra(L, 0.8))
+        L.pintar(L.poligono([(i * ancho, 124), (i * ancho, 106), (i * ancho + 2.4, 110), (i * ancho + 2.4, 124)]), piedra(L, 0.45))
+    for i in range(n - 1):
+        x = i * ancho
+        ojo = np.maximum(np.minimum(L.circulo(x + ancho / 2, 111, ancho / 2 - 3.2), L.caja(x + 3.2, 111, x + ancho - 3.2, 140)), L.y - 124)
+        # through the arch: the far bank in shade, the river's light at its foot, the vault above
+        t = np.clip((L.y - 104) / 20, 0, 1)
+        L.pintar(ojo, (0.22 + 0.5 * t ** 2.5) * (1 + 0.15 * L.ruido(1.5, 2)))
+        L.pintar(np.maximum(ojo, -(L.y - 111 + 1.5 - (L.x - x - 3) * 0.45)), 0.12, 0.85)
+    x = (n - 1) * ancho
+    ciego = np.maximum(L.elipse(x + ancho / 2, 120, ancho / 2 - 3, ancho / 2 - 4), L.y - 124)
+    L.componer(piedra(L, 0.56, hiladas=(110, 2.5), llagas=3), L.cov(ciego))
+    # poplars on the bank, a little soft
+    C = Cuerpo(L)
+    for px, al in ((8, 44), (20, 38), (236, 46)):
+        chopo(C, px, 126, al, 9, luz=0.3)
+    C.dibujar(sombra=False, amb=0.3, dif=0.8, borroso=0.5)
+    # the river: the long exposure has smoothed it into a mirror of the arches
+    reflejo(L, 124, 124, 174, fuerza=1.0, borroso_v=1.6, borroso_h=0.6, oscuro=0.8, claridad=0.08)
+    L.L = L.L + 0.06 * np.clip((L.y - 124) / 50, 0, 1)
+    rgb = revelar(L, manchas=5, rayas=2, vineta=0.15)
+    return L, rgb, 'El puente de Oronda sobre el Tamera, con sus once ojos y el ojo ciego; al fondo, la ciudad y la catedral.', ''
 
 
 def foto_11():
-    L = Lamina(250, 149, 111)
-    cielo(L, 70, 0.95, 0.84)
-    # the Cuervo with its two unequal horns, snow on the heights
-    L.path('M0,90 L40,64 L80,40 L104,16 L116,34 L130,22 L150,10 L170,38 L210,56 L250,66 V110 H0Z', fill=L.lineal([(0, tono(0.5), 1), (1, tono(0.4), 1)], 0, 0, 250, 0))
-    L.path('M96,26 L104,16 L112,28 L106,26Z M142,20 L150,10 L160,24 L152,22Z', fill=tono(0.96))
-    L.rayado(0, 40, 250, 110, 3.2, 0.9, tono(0.25), 0.25)
-    L.path('M0,100 L60,84 L120,90 L180,80 L250,88 V120 H0Z', fill=tono(0.38))
-    pinos(L, [L.rnd.uniform(0, 90) for _ in range(26)], 104, 14, 0.2)
-    # the village: granite houses and the church on its rock with the belfry
+    L = Lienzo(250, 149, 111)
+    cielo(L, 80)
+    # the Cuervo with its two unequal horns, snow on the heights, far and pale
+    d = perfil(L, 112, [(0, 90), (40, 64), (80, 40), (104, 16), (116, 34), (130, 24), (150, 10), (170, 38), (210, 56), (250, 66)], rug=1.5)
+    monte(L, d, luz=0.62, relieve=24, celda=26, bruma=0.32, borroso=0.6, nieve=(34, 10), rayas=2.5)
+    d = perfil(L, 122, [(0, 100), (60, 86), (120, 92), (180, 82), (250, 90)], rug=1.5, celda=6)
+    monte(L, d, luz=0.42, relieve=10, celda=12, bruma=0.1, borroso=0.3)
+    pinar(L, [L.rng.uniform(0, 90) for _ in range(26)], 106, 12, 0.2, borroso=0.3)
+    # the village of granite houses and the church on its rock with the belfry
     for i in range(11):
-        x = 120 + i * 10 + L.rnd.uniform(-2, 2)
-        y = 112 + L.rnd.uniform(-3, 3)
-        L.rect(x, y, 9, 7, tono(0.68))
-        L.path('M%.1f,%.1f l4.5,-3 l4.5,3z' % (x, y), fill=tono(0.3))
-    L.path('M160,112 l6,-14 l10,0 l4,14z', fill=tono(0.35))
-    L.rect(167, 88, 6, 12, tono(0.72)); L.path('M166,88 h8 l-4,-5z', fill=tono(0.4))
-    L.rect(0, 118, 250, 31, L.lineal([(0, tono(0.62), 1), (1, tono(0.46), 1)], 0, 118, 0, 149))
-    L.path('M0,132 Q80,124 140,134 T250,128', stroke=tono(0.84), sw=2.4)
-    L.path('M0,132 Q80,124 140,134 T250,128', stroke=tono(0.95), sw=0.8)
-    L.acabado(0.55)
-    return L, 'Navalzarza y el pico del Cuervo desde el camino del Portazgo; abajo, el Arlaz.'
+        x = 120 + i * 10 + L.rng.uniform(-2, 2)
+        y = 110 + L.rng.uniform(-3, 3)
+        L.componer_borroso(piedra(L, 0.68, variacion=0.05), L.cov(L.caja(x, y, x + 9, y + 7)), 0.4)
+        L.componer_borroso(np.full((L.H, L.W), 0.48, F), L.cov(L.caja(x + 6, y, x + 9, y + 7)), 0.4)
+        L.componer_borroso(np.full((L.H, L.W), 0.34, F), L.cov(L.poligono([(x - 0.5, y), (x + 4.5, y - 3), (x + 9.5, y)])), 0.4)
+        L.componer_borroso(np.full((L.H, L.W), 0.25, F), L.cov(L.caja(x + 2, y + 2.5, x + 3.5, y + 4.5)), 0.4)
+    L.pintar(L.poligono([(158, 112), (164, 98), (176, 98), (180, 112)]), piedra(L, 0.42))
+    L.pintar(L.caja(167, 86, 173, 100), piedra(L, 0.76))
+    L.pintar(L.caja(171, 86, 173, 100), 0.5)
+    L.pintar(L.poligono([(166, 86), (170, 80), (174, 86)]), 0.36)
+    L.pintar(L.caja(169, 89, 171, 93), 0.2)
+    # the meadow and the Arlaz, silvered by the long exposure, and the road we stand on
+    prado = np.maximum(L.caja(-2, 112, 252, 151), 116 + 1.5 * L.ruido(8, 2) - L.y)
+    hierba(L, prado, 0.54)
+    L.L = L.L * (1 - 0.22 * np.clip((L.y - 116) / 33, 0, 1) * L.cov(prado))
+    rio = L.trazo([(-2, 124), (40, 122), (90, 126), (130, 124), (170, 128), (210, 131), (252, 138)], 1.0, 3.2)
+    L.componer(L.desenfocar(np.full((L.H, L.W), 0.3, F), 0), L.desenfocar(L.cov(rio + 0.8), 0.5) * 0.5)
+    L.componer(np.full((L.H, L.W), 0.92, F), L.desenfocar(L.cov(rio), 0.5))
+    camino = L.poligono([(150, 151), (170, 140), (210, 134), (252, 132), (252, 151)])
+    L.componer((0.7 * (1 + 0.08 * L.ruido(2, 2)) * (1 - 0.12 * np.exp(-((L.y - 143 + 0.1 * L.x) / 1.5) ** 2))).astype(F),
+               L.desenfocar(L.cov(camino), 0.4))
+    rgb = revelar(L, manchas=4, rayas=2, vineta=0.15)
+    return L, rgb, 'Navalzarza y el pico del Cuervo desde el camino del Portazgo; abajo, el Arlaz.', ''
 
 
 def foto_12():
-    L = Lamina(250, 165, 112)
-    cielo(L, 60, 0.93, 0.82)
-    # the walls of the gorge
-    L.path('M0,0 L40,0 L58,40 L50,90 L62,165 H0Z', fill=tono(0.32))
-    L.path('M250,0 L204,0 L190,50 L198,100 L186,165 H250Z', fill=tono(0.28))
-    L.rayado(0, 0, 60, 165, 2.5, 1.2, tono(0.15), 0.3)
-    L.rayado(186, 0, 250, 165, 2.5, -1.2, tono(0.12), 0.3)
-    # the ruined church: its apse, a row of broken arches, the tower with no roof
-    L.rect(70, 58, 110, 62, tono(0.7))
+    L = Lienzo(250, 165, 112)
+    cielo(L, 60)
+    # the far hill, then the church's ruin, then the gorge's walls close at hand
+    monte(L, perfil(L, 120, [(0, 40), (120, 34), (250, 44)], rug=1.0), luz=0.6, relieve=6, bruma=0.45, borroso=0.8)
+    C = Cuerpo(L)
+    arbol(C, 90, 56, 12, luz=0.42, alto=8)
+    arbol(C, 132, 54, 10, luz=0.42, alto=8)
+    C.dibujar(sombra=False, amb=0.35, dif=0.75, borroso=0.7)
+    fachada(L, [(70, 120), (70, 58), (80, 50), (92, 56), (106, 46), (122, 54), (134, 50), (154, 60), (170, 54), (180, 58), (180, 120)],
+            0.72, hiladas=(50, 3.5), llagas=7, sombra=(3, 2, 1.5, 0.3))
     for i in range(5):
         x = 76 + i * 21
-        L.path('M%d,120 v-30 a8,10 0 0 1 16,0 v30z' % x, fill=tono(0.2))
-    L.path('M70,58 l10,-8 l12,6 l14,-10 l16,8 l12,-4 l20,10 l16,-6 l10,4 V60 H70Z', fill=tono(0.7))
-    L.rect(150, 22, 22, 38, tono(0.6))
-    L.path('M150,22 l5,-4 l6,3 l5,-6 l6,7 V24Z', fill=tono(0.6))
-    L.path('M156,34 v-8 a5,5 0 0 1 10,0 v8z', fill=tono(0.18))
-    arboles(L, [88, 130], 60, 30, 0.3, chopo=False)
-    L.rect(50, 120, 150, 45, L.lineal([(0, tono(0.55), 1), (1, tono(0.38), 1)], 0, 120, 0, 165))
-    for i in range(10):
-        L.elipse(L.rnd.uniform(60, 190), L.rnd.uniform(126, 160), L.rnd.uniform(3, 7), 2, tono(0.7), op=0.8)
-    L.acabado(0.6)
-    return L, 'Las ruinas del monasterio de Santa María de la Hoz, en el fondo de la hoz.'
+        hueco(L, x, 86, 15, 34, luz=0.22)
+    fachada(L, [(150, 60), (150, 22), (155, 18), (161, 21), (166, 15), (172, 22), (172, 60)], 0.62, hiladas=(15, 3.5), llagas=6, sombra=None)
+    L.pintar(L.caja(166, 22, 172, 60), 0.4, 0.8)
+    hueco(L, 156, 26, 10, 12, luz=0.2)
+    suelo_d = np.maximum(L.caja(30, 110, 220, 167), 118 + 3 * L.ruido(6, 2) - L.y)
+    hierba(L, suelo_d, 0.56)
+    L.L = L.L * (1 - 0.25 * np.clip((L.y - 118) / 47, 0, 1) * L.cov(suelo_d))
+    L.pintar(np.maximum(L.trazo([(125, 167), (122, 150), (128, 134), (126, 121)], 1.0, 4.0), -suelo_d), 0.72, 0.7)
+    for sgn, pts in ((1, [(0, -2), (40, -2), (58, 40), (50, 90), (62, 167), (-2, 167)]), (-1, [(252, -2), (204, -2), (190, 50), (198, 100), (186, 167), (252, 167)])):
+        d = L.poligono(pts)
+        # limestone: ledges across, cracks down, the whole face leaning back from its edge
+        H = (10 * L.ruido(14, 4, 0.55) + 4 * np.abs(L.ruido(5, 3, aniso=(0.5, 2.5)))
+             + 3 * np.sin(L.y / 3.1 + 2 * L.ruido(10, 1)) + 0.8 * np.clip(-d, 0, 30) * (1 if sgn > 0 else 1))
+        sh = L.sombreado(H.astype(F), amb=0.28, dif=0.8)
+        v = (0.38 if sgn > 0 else 0.6) * sh * (1 + 0.08 * L.ruido(2, 2))
+        L.sombra_suelo(d, 4 * sgn, 2, 3, 0.3)
+        L.componer_borroso(v.astype(F), L.cov(d), 0.4)
+    C = Cuerpo(L)
+    for _ in range(12):
+        x, y = L.rng.uniform(60, 190), L.rng.uniform(126, 160)
+        r = L.rng.uniform(2, 5)
+        C.parte(L.elipse(x, y, r * 1.3, r * 0.6) + 0.3 * L.ruido(1, 2), 0, r * 0.6, 0.7 * (1 + 0.1 * L.ruido(1, 2)))
+    C.dibujar(alcance=6, amb=0.3, dif=0.8)
+    rgb = revelar(L, manchas=5, rayas=2, vineta=0.15)
+    return L, rgb, 'Las ruinas del monasterio de Santa María de la Hoz, en el fondo de la hoz.', ''
 
 
 def foto_13():
-    L = Lamina(250, 222, 113)
-    L.rect(0, 0, 250, 222, L.lineal([(0, tono(0.3), 1), (1, tono(0.18), 1)], 0, 0, 250, 222))
-    # the sheet, a little crooked on the desk
-    L.add('<g transform="rotate(-4 125 111)">')
-    L.rect(40, 14, 170, 198, L.radial([(0, tono(0.95), 1), (0.8, tono(0.88), 1), (1, tono(0.76), 1)], 125, 100, 140))
-    L.add('<text x="125" y="40" text-anchor="middle" font-family="EB Garamond" font-style="italic" font-size="15" fill="%s">Rima</text>' % tono(0.15))
-    r = L.rnd
-    y = 58
-    tachadura = 5
+    L = Lienzo(250, 222, 113)
+    L.L = (0.26 + 0.05 * L.ruido(6, 3, aniso=(4, 0.5)) + 0.04 * (1 - L.y / 222)).astype(F)
+    # the sheet, a little crooked on the desk, lifting at one corner
+    ang = -0.07
+    ca, sa = math.cos(ang), math.sin(ang)
+    cx, cy = 125, 111
+
+    def p(u, v):
+        return (cx + u * ca - v * sa, cy + u * sa + v * ca)
+
+    hoja = L.poligono([p(-85, -97), p(85, -97), p(85, 99), p(-85, 99)])
+    L.sombra_suelo(hoja, 4, 4, 3, 0.5)
+    u = (L.x - cx) * ca + (L.y - cy) * sa
+    v = -(L.x - cx) * sa + (L.y - cy) * ca
+    H = 3 * np.exp(-((u - 85) / 30) ** 2 - ((v + 97) / 30) ** 2) + 0.6 * L.ruido(30, 2) + 0.15 * L.ruido(2, 2)
+    papel = 0.92 * L.sombreado(H.astype(F), amb=0.55, dif=0.5) * (1 - 0.12 * np.clip(np.hypot(u / 85, v / 97) - 0.6, 0, 1))
+    L.componer(papel.astype(F), L.cov(hoja))
+    # the handwriting: «Rima» above, then lines of a fast hand, one struck through, and a blot
+    tinta = np.zeros((L.H, L.W), F)
+    r = L.rng
+    tinta += _letras(L, p, -22, -70, 'Rima', 1.7, r)
+    yy = -52.0
     for k in range(14):
         if k in (4, 9):
-            y += 8
+            yy += 8
             continue
-        x0 = 58 + (10 if k % 4 == 0 else 0)
+        x0 = -67 + (10 if k % 4 == 0 else 0)
         largo = r.uniform(90, 130)
-        d = 'M%.1f,%.1f' % (x0, y)
-        x = x0
-        while x < x0 + largo:
-            paso = r.uniform(3, 6)
-            d += ' q%.1f,%.1f %.1f,0' % (paso / 2, r.uniform(-4, 2), paso)
-            x += paso
-            if r.random() < 0.15:
-                d += ' m%.1f,0' % r.uniform(3, 5)
-                x += 4
-        L.path(d, stroke=tono(0.12), sw=0.8, op=0.85)
-        if k == tachadura:
-            L.path('M%.1f,%.1f h%.1f' % (x0 + 20, y - 1, 40), stroke=tono(0.1), sw=1.6)
-        y += 10.5
-    L.elipse(170, 182, 7, 5, tono(0.12), op=0.8)
-    L.add('</g>')
+        tinta += _linea_manuscrita(L, p, x0, yy, largo, r)
+        if k == 5:
+            tinta += np.exp(-(L.trazo([p(x0 + 20, yy - 1.5), p(x0 + 62, yy - 2.5)], 0.0) / 0.7) ** 2) * 0.9
+        yy += 10.5
+    tinta += np.clip(1.4 - L.circulo(*p(45, 71), 5) - 0.8 * L.ruido(1.5, 2), 0, 1) * 0.95
+    tinta = np.clip(tinta, 0, 1) * L.cov(hoja)
+    L.L = L.L * (1 - 0.85 * tinta)
     # the quill across the corner
-    L.path('M150,222 C170,190 200,160 246,120', stroke=tono(0.85), sw=1.2)
-    L.path('M200,168 C214,150 232,132 246,120 C238,138 222,154 200,168Z', fill=tono(0.8), op=0.9)
-    L.acabado(0.5)
-    return L, 'Una rima en su borrador, con una tachadura y una gota de tinta.'
+    C = Cuerpo(L)
+    C.parte(L.tubo(150, 226, 246, 120, 0.9, 0.5), 10, 0.9, 0.85, brillo=0.6)
+    barbas = L.poligono([(200, 174), (214, 150), (232, 132), (246, 118), (238, 140), (222, 158)])
+    C.parte(barbas + 0.3 * L.ruido(0.8, 2), 9, 4, 0.8 * (1 + 0.12 * np.sin((L.x + L.y) * 3)), brillo=0.2)
+    L.sombra_suelo(barbas, 3, 4, 2, 0.4)
+    C.dibujar(alcance=10, amb=0.35, dif=0.8)
+    rgb = revelar(L, manchas=5, rayas=2, blando=0.35)
+    return L, rgb, 'Una rima en su borrador, con una tachadura y una gota de tinta.', ''
+
+
+def _palabra(x, y0, letras, r, alto=1.6, paso=2.3):
+    """A cursive word: joined loops, some letters rising above the line or falling below it."""
+    pts = []
+    n = len(letras)
+    for k in range(n * 10 + 1):
+        t = k / 10.0
+        i = min(int(t), n - 1)
+        forma = letras[i]
+        f = t - int(t) if t < n else 1.0
+        lazo = math.sin(f * 2 * math.pi)
+        h = alto * (2.4 if forma == 'a' else 1.0)
+        baja = alto * 2.0 if forma == 'd' else 0.0
+        px = x + t * paso + 0.3 * paso * math.sin(f * 2 * math.pi)
+        py = y0 - h * (0.5 - 0.5 * math.cos(f * 2 * math.pi)) + baja * max(0.0, -lazo) * 0.9
+        px -= 0.45 * (py - y0)
+        pts.append((px + r.uniform(-0.08, 0.08), py + r.uniform(-0.08, 0.08)))
+    return pts, x + n * paso
+
+
+def _linea_manuscrita(L, p, x0, y0, largo, r):
+    out = np.zeros((L.H, L.W), F)
+    x = x0
+    while x < x0 + largo:
+        n = int(r.integers(2, 8))
+        letras = ''.join(r.choice(['x', 'x', 'x', 'x', 'a', 'd']) for _ in range(n))
+        pts, fin = _palabra(x, y0, letras, r)
+        pts = [p(px, py) for px, py in pts]
+        ancho = 0.36 + 0.12 * r.random()
+        out = np.maximum(out, np.exp(-(L.trazo(pts, 0.0) / ancho) ** 2))
+        x = fin + r.uniform(2.5, 4.5)
+    return out
+
+
+def _letras(L, p, x0, y0, texto, alto, r):
+    pts, _ = _palabra(x0, y0, 'axxa', r, alto=alto * 1.6, paso=4.0)
+    pts = [p(px, py) for px, py in pts]
+    return np.exp(-(L.trazo(pts, 0.0) / 0.6) ** 2)
 
 
 def foto_14():
-    L = Lamina(250, 339, 114)
-    cielo(L, 150, 0.94, 0.8)
-    L.path('M0,150 L50,110 L96,70 L120,40 L138,62 L156,48 L190,90 L250,120 V220 H0Z', fill=tono(0.45))
-    L.path('M112,50 L120,40 L128,52Z M150,54 L156,48 L163,58Z', fill=tono(0.95))
-    L.rayado(0, 60, 250, 220, 3, 0.8, tono(0.2), 0.22)
-    pinos(L, [L.rnd.uniform(160, 250) for _ in range(24)], 190, 26, 0.2)
-    # the house: two storeys of granite, the pent roof, the porch
-    L.rect(30, 160, 130, 100, L.lineal([(0, tono(0.74), 1), (1, tono(0.56), 1)], 30, 0, 160, 0))
-    for i in range(9):
-        for j in range(6):
-            L.rect(30 + j * 22 + (i % 2) * 11, 160 + i * 11, 22, 11, 'none')
-            L.path('M%d,%d h22 v11' % (30 + j * 22 + (i % 2) * 11, 160 + i * 11), stroke=tono(0.45), sw=0.4, op=0.6)
-    L.path('M22,162 L95,132 L168,162Z', fill=tono(0.28))
-    L.rect(50, 176, 18, 20, tono(0.15)); L.rect(118, 176, 18, 20, tono(0.15))
-    L.path('M82,260 v-34 a12,12 0 0 1 24,0 v34z', fill=tono(0.12))
-    L.rect(126, 214, 16, 18, tono(0.15))
-    L.path('M88,150 v-12 h8 v14', fill=tono(0.3))
-    # smoke from the chimney
-    L.path('M92,136 C86,120 100,112 92,96 C86,84 98,76 94,62', stroke=tono(0.9), sw=4, op=0.5)
-    # the single-arch bridge over the Arlaz
-    L.path('M150,262 Q205,214 250,262 V268 H150Z', fill=tono(0.62))
-    L.path('M162,268 Q205,230 244,268Z', fill=tono(0.15))
-    L.rect(0, 262, 250, 77, L.lineal([(0, tono(0.56), 1), (1, tono(0.4), 1)], 0, 262, 0, 339))
-    L.path('M150,282 Q200,270 250,284 V300 Q200,292 150,300Z', fill=tono(0.8))
-    for i in range(8):
-        L.path('M%.1f,%.1f h%.1f' % (L.rnd.uniform(150, 235), L.rnd.uniform(284, 298), L.rnd.uniform(6, 14)), stroke=tono(0.95), sw=0.6, op=0.7)
-    L.path('M0,300 Q60,290 110,304 L150,300', stroke=tono(0.7), sw=6, op=0.5)
-    L.acabado(0.55)
-    return L, 'La casa del Portazgo en Navalzarza, con el puente de un solo ojo sobre el Arlaz y el Cuervo detrás.'
+    L = Lienzo(250, 339, 114)
+    cielo(L, 150)
+    d = perfil(L, 230, [(0, 150), (50, 110), (96, 70), (120, 40), (138, 62), (156, 48), (190, 90), (250, 120)], rug=1.6)
+    monte(L, d, luz=0.6, relieve=28, celda=30, bruma=0.28, borroso=0.7, nieve=(64, 12), rayas=2.5)
+    # the valley's floor and its slopes behind the house
+    monte(L, perfil(L, 266, [(0, 206), (80, 214), (160, 204), (250, 200)], rug=2.0, celda=8), luz=0.5, relieve=8, celda=14,
+          bruma=0.12, borroso=0.4)
+    pinar(L, [L.rng.uniform(160, 250) for _ in range(30)], 206, 26, 0.2, borroso=0.3)
+    # the house: two storeys of granite, the pent roof, the porch, smoke from the chimney
+    fachada(L, [(30, 262), (30, 160), (160, 160), (160, 262)], 0.72, hiladas=(160, 7), llagas=14, sombra=(6, 3, 3, 0.3))
+    fachada(L, [(22, 163), (95, 132), (168, 163)], 0.3, sombra=None)
+    tejas = 0.32 * (0.85 + 0.15 * np.abs(np.sin((L.y - 132) / 1.6)))
+    L.componer(tejas.astype(F), L.cov(L.poligono([(22, 163), (95, 132), (168, 163)])))
+    L.pintar(L.caja(22, 162, 168, 166), 0.2, 0.7)
+    fachada(L, [(86, 152), (86, 130), (96, 130), (96, 150)], 0.6, sombra=None)
+    for x in (50, 118):
+        hueco(L, x, 178, 18, 22, arco=False)
+    hueco(L, 82, 222, 24, 40, luz=0.14)
+    hueco(L, 126, 214, 16, 18, arco=False)
+    humo = L.trazo([(91, 128), (86, 114), (98, 102), (90, 88), (96, 70), (88, 52)], 2.0, 7.0)
+    L.componer(np.full((L.H, L.W), 0.88, F), L.desenfocar(L.cov(humo), 3.0) * 0.55)
+    # the single-arch bridge over the Arlaz, and the river blurred by the long exposure
+    puente = np.maximum(L.poligono([(150, 262), (170, 236), (205, 222), (240, 236), (256, 262)]), -L.elipse(205, 268, 40, 32))
+    L.componer(piedra(L, 0.66, hiladas=(220, 3), llagas=6), L.cov(puente))
+    intemperie(L, puente, 262, 1.2)
+    ojo = np.maximum(L.elipse(205, 268, 40, 32), L.y - 268)
+    L.pintar(ojo, 0.16 + 0.4 * np.clip((L.y - 240) / 28, 0, 1) ** 2)
+    L.pintar(np.maximum(ojo, -(L.y - 262 + 0.4 * (L.x - 165))), 0.12, 0.8)
+    # the meadow before the house, the Arlaz under the bridge, the near bank with its stones
+    hierba(L, L.caja(-2, 261, 252, 341), 0.5)
+    rio = L.poligono([(-2, 290), (60, 284), (140, 276), (170, 266), (250, 266), (252, 300), (150, 300), (60, 306), (-2, 312)])
+    reflejo(L, 266, 0, 400, fuerza=0.95, borroso_v=2.0, borroso_h=0.8, oscuro=0.72, claridad=0.18, d=rio)
+    # where it runs over the stones the long exposure has made it a mist
+    espuma = np.exp(-((L.y - (296 - 0.1 * L.x)) / 3.5) ** 2) * (0.6 + 0.4 * L.ruido(6, 2, aniso=(4, 0.5)))
+    L.componer(np.full((L.H, L.W), 0.9, F), (L.desenfocar(L.cov(rio), 0.8) * np.clip(espuma, 0, 1) * 0.8).astype(F))
+    L.sombra_suelo(rio, 0, -1, 1, 0.25)
+    C = Cuerpo(L)
+    for _ in range(10):
+        x, y = L.rng.uniform(0, 250), L.rng.uniform(314, 336)
+        rr = L.rng.uniform(2, 5)
+        C.parte(L.elipse(x, y, rr * 1.4, rr * 0.7), 0, rr * 0.6, 0.62)
+    C.dibujar(alcance=6)
+    rgb = revelar(L, manchas=6, rayas=3, vineta=0.15)
+    return L, rgb, 'La casa del Portazgo en Navalzarza, con el puente de un solo ojo sobre el Arlaz y el Cuervo detrás.', ''
 
 
-# --- captions, the bar and its icons ----------------------------------------------------------
-TITULOS = {
-    'ortavel': 'Álvaro Ortavel',
-    'oralda': 'Oralda Ferrán',
-    'clara': 'Clara Ortavel',
-    'catedral': 'La catedral de Oronda',
-    'san_lucio': 'La casa de San Lucio',
-    'amigos': 'Los amigos de la corte',
-    'puente': 'El puente de Oronda',
-    'navalzarza': 'Navalzarza y el Cuervo',
-    'la_hoz': 'Santa María de la Hoz',
-    'manuscrito': 'Una rima manuscrita',
-    'portazgo': 'La casa del Portazgo',
-}
+FOTOS = [foto_00, foto_01, foto_02, foto_03, foto_04, foto_05, foto_06, foto_07,
+         foto_08, foto_09, foto_10, foto_11, foto_12, foto_13, foto_14]
+CALIDAD = 86
 
 
-def titulo(texto):
-    return ('<?xml version="1.0" encoding="UTF-8"?>\n<!-- Rótulo del álbum (238 x 45): «%s», en letra cursiva de tinta sepia sobre el\n'
-            '     papel de la barra, entre dos filetes que acaban en rombo. La barra lo corta dos píxeles por abajo. -->\n'
-            '<svg xmlns="http://www.w3.org/2000/svg" version="1.2" baseProfile="tiny" width="238" height="45" viewBox="0 0 238 45">\n'
-            '  <text x="119" y="26" text-anchor="middle" font-family="EB Garamond" font-style="italic" font-size="19" fill="#4a2e16">%s</text>\n'
-            '  <path d="M34,34 H204" stroke="#8c6a32" stroke-width="0.8"/>\n'
-            '  <path d="M119,31 l3,3 l-3,3 l-3,-3z" fill="#8c6a32"/>\n'
-            '  <path d="M30,34 l4,-2 v4z M208,34 l-4,-2 v4z" fill="#8c6a32"/>\n'
-            '</svg>\n') % (texto, texto)
-
-
-FONDO_NF = '''<?xml version="1.0" encoding="UTF-8"?>
-<!-- Tira de fondo de la barra del álbum (380 x 45): papel de álbum crema, con un filete doble
-     de oro viejo arriba y abajo, y un hueco algo más claro donde va el rótulo. -->
-<svg xmlns="http://www.w3.org/2000/svg" version="1.2" baseProfile="tiny" width="380" height="45" viewBox="0 0 380 45">
-  <defs>
-    <linearGradient id="papel" gradientUnits="userSpaceOnUse" x1="0" y1="0" x2="0" y2="45">
-      <stop offset="0" stop-color="#efe2c6"/>
-      <stop offset="0.5" stop-color="#f6ecd6"/>
-      <stop offset="1" stop-color="#e2cfa8"/>
-    </linearGradient>
-    <linearGradient id="cuero" gradientUnits="userSpaceOnUse" x1="0" y1="0" x2="0" y2="45">
-      <stop offset="0" stop-color="#5a2e1a"/>
-      <stop offset="1" stop-color="#3a1c0e"/>
-    </linearGradient>
-  </defs>
-  <rect width="380" height="45" fill="url(#papel)"/>
-  <rect width="140" height="45" fill="url(#cuero)"/>
-  <path d="M0,3.5 H140 M0,39.5 H140" stroke="#c9a35a" stroke-width="0.8"/>
-  <path d="M0,5.5 H140 M0,37.5 H140" stroke="#c9a35a" stroke-width="0.4"/>
-  <path d="M140,0 V45" stroke="#2a140a" stroke-width="1.5"/>
-  <path d="M141.5,0 V45" stroke="#c9a35a" stroke-width="0.6"/>
-  <path d="M146,4 H376 M146,39 H376" stroke="#8c6a32" stroke-width="0.6"/>
-  <path d="M146,6 H376 M146,37 H376" stroke="#8c6a32" stroke-width="0.3"/>
-</svg>
-'''
-
-
-def flecha(derecha):
-    giro = '' if derecha else ' transform="translate(32,0) scale(-1,1)"'
-    return ('<?xml version="1.0" encoding="UTF-8"?>\n<!-- Flecha amarilla hacia la %s (32 x 32) de la barra del álbum: punta ancha de\n'
-            '     latón pulido con contorno de tinta parda y un brillo arriba. Fondo transparente. -->\n'
-            '<svg xmlns="http://www.w3.org/2000/svg" version="1.2" baseProfile="tiny" width="32" height="32" viewBox="0 0 32 32">\n'
-            '  <defs>\n    <linearGradient id="oro" gradientUnits="userSpaceOnUse" x1="0" y1="6" x2="0" y2="26">\n'
-            '      <stop offset="0" stop-color="#fff1a0"/><stop offset="0.45" stop-color="#f2c531"/><stop offset="1" stop-color="#b7860f"/>\n'
-            '    </linearGradient>\n  </defs>\n  <g%s>\n'
-            '    <path d="M5,12 H17 V5 L29,16 L17,27 V20 H5Z" fill="#3a2410" opacity="0.35" transform="translate(1,1)"/>\n'
-            '    <path d="M5,12 H17 V5 L29,16 L17,27 V20 H5Z" fill="url(#oro)" stroke="#5a3a10" stroke-width="1.2" stroke-linejoin="round"/>\n'
-            '    <path d="M6.5,13.5 H18.5 V8.5" fill="none" stroke="#fffbe0" stroke-width="1" opacity="0.8"/>\n'
-            '  </g>\n</svg>\n') % ('derecha' if derecha else 'izquierda', giro)
-
-
-AUTO = '''<?xml version="1.0" encoding="UTF-8"?>
-<!-- Interruptor del pase de fotografías (32 x 32): un botón redondo de latón con tres
-     fotografías en abanico, cada una con su paisaje diminuto. Fondo transparente. -->
-<svg xmlns="http://www.w3.org/2000/svg" version="1.2" baseProfile="tiny" width="32" height="32" viewBox="0 0 32 32">
-  <defs>
-    <radialGradient id="laton" gradientUnits="userSpaceOnUse" cx="12" cy="11" r="18">
-      <stop offset="0" stop-color="#fff1a0"/>
-      <stop offset="0.55" stop-color="#e2b43a"/>
-      <stop offset="1" stop-color="#8c6210"/>
-    </radialGradient>
-  </defs>
-  <circle cx="16" cy="16" r="14.5" fill="url(#laton)" stroke="#5a3a10" stroke-width="1"/>
-  <circle cx="16" cy="16" r="12" fill="none" stroke="#fff6c8" stroke-width="0.6" opacity="0.7"/>
-  <g transform="rotate(-18 16 17)">
-    <rect x="7" y="10" width="11" height="13" fill="#f3e6c8" stroke="#4a2e16" stroke-width="0.6"/>
-    <rect x="8.2" y="11.2" width="8.6" height="8" fill="#9c7a52"/>
-    <path d="M8.2,17 l3,-3 l2,2 l3.6,-3 v6.2 h-8.6z" fill="#5a3e22"/>
-  </g>
-  <g transform="rotate(14 16 17)">
-    <rect x="14" y="9" width="11" height="13" fill="#f3e6c8" stroke="#4a2e16" stroke-width="0.6"/>
-    <rect x="15.2" y="10.2" width="8.6" height="8" fill="#b08a5e"/>
-    <ellipse cx="19.5" cy="13.6" rx="2" ry="2.4" fill="#5a3e22"/>
-    <path d="M15.8,18.2 q3.7,-4 8,0z" fill="#4a2e16"/>
-  </g>
-  <rect x="10.5" y="8" width="11" height="13" fill="#f6ecd6" stroke="#4a2e16" stroke-width="0.6"/>
-  <rect x="11.7" y="9.2" width="8.6" height="8" fill="#a98256"/>
-  <path d="M11.7,15.5 l2.2,-2.6 l1.6,1.6 l2.3,-3.5 l2.5,4.5 v1.7 h-8.6z" fill="#4e3520"/>
-  <circle cx="18.3" cy="11" r="0.9" fill="#f6ecd6"/>
-</svg>
-'''
-
-
-def main():
+def main(args):
+    muestras = None
+    if '--muestras' in args:
+        i = args.index('--muestras')
+        muestras = args[i + 1]
+        del args[i:i + 2]
+        os.makedirs(muestras, exist_ok=True)
+    cuales = [int(a) for a in args] if args else range(len(FOTOS))
     os.makedirs(OUT, exist_ok=True)
-    fotos = [foto_00, foto_01, foto_02, foto_03, foto_04, foto_05, foto_06, foto_07,
-             foto_08, foto_09, foto_10, foto_11, foto_12, foto_13, foto_14]
-    for i, f in enumerate(fotos):
-        L, comentario = f()
+    for i in cuales:
+        L, rgb, comentario, texto = FOTOS[i]()
+        datos = jpeg(rgb, CALIDAD)
         with open(os.path.join(OUT, 'foto_%02d.svg' % i), 'w', encoding='utf-8') as out:
-            out.write(L.svg('Fotografía %d del álbum (%d x %d): %s' % (i, L.w, L.h, comentario)))
-    for nombre, texto in TITULOS.items():
-        with open(os.path.join(OUT, 'titulo_%s.svg' % nombre), 'w', encoding='utf-8') as out:
-            out.write(titulo(texto))
-    with open(os.path.join(OUT, 'fondo_nf.svg'), 'w', encoding='utf-8') as out:
-        out.write(FONDO_NF)
-    for nombre, derecha in (('anterior', False), ('siguiente', True)):
-        with open(os.path.join(OUT, nombre + '.svg'), 'w', encoding='utf-8') as out:
-            out.write(flecha(derecha))
-    with open(os.path.join(OUT, 'auto.svg'), 'w', encoding='utf-8') as out:
-        out.write(AUTO)
+            out.write(svg(L.w, L.h, datos, 'Fotografía %d del álbum (%d x %d): %s' % (i, L.w, L.h, comentario), texto))
+        if muestras:
+            im = Image.fromarray(rgb)
+            im.save(os.path.join(muestras, 'foto_%02d_2x.png' % i))
+            im.resize((L.w, L.h), Image.BOX).save(os.path.join(muestras, 'foto_%02d_1x.png' % i))
+        print('foto_%02d: %d bytes de JPEG' % (i, len(datos)))
+    if not args:
+        for nombre, texto in barra.TITULOS.items():
+            with open(os.path.join(OUT, 'titulo_%s.svg' % nombre), 'w', encoding='utf-8') as out:
+                out.write(barra.titulo(texto))
+        with open(os.path.join(OUT, 'fondo_nf.svg'), 'w', encoding='utf-8') as out:
+            out.write(barra.FONDO_NF)
+        for nombre, derecha in (('anterior', False), ('siguiente', True)):
+            with open(os.path.join(OUT, nombre + '.svg'), 'w', encoding='utf-8') as out:
+                out.write(barra.flecha(derecha))
+        with open(os.path.join(OUT, 'auto.svg'), 'w', encoding='utf-8') as out:
+            out.write(barra.AUTO)
 
 
 if __name__ == '__main__':
-    main()
+    main(sys.argv[1:])

@@ -1,0 +1,181 @@
+"""Whole figures: a man standing, a sitter, a bust; each one body whose parts join (head on its
+neck, neck in its collar, arms in their sleeves, hands at the ends of the arms)."""
+import math
+
+import numpy as np
+
+from albumina import bulto, cresta
+from estudio import PIEL, cabeza, mano, pliegues, pliegues_azar
+
+
+def _tela(L, caja, n, ang, largo, ancho, amp):
+    return pliegues_azar(L, caja, n, ang, largo, ancho, amp)
+
+
+def _rayado(L, tono, paso):
+    """A trousers' cloth: plain, or (paso > 0) with a fine stripe."""
+    v = tono * (1 + 0.05 * L.ruido(2, 2))
+    if paso:
+        v = v * (1 - 0.22 * (np.abs(((L.x + 0.1 * L.y) / paso) % 1 - 0.5) < 0.18))
+    return v
+
+
+def brazo(C, hombro, codo, muneca, r, z, tono, s_mano, ang_mano, piel=PIEL * 0.75, brillo=0.15, puno=False):
+    """A sleeved arm from the shoulder through the elbow to a hand."""
+    L = C.L
+    (ax, ay), (bx, by), (cx, cy) = hombro, codo, muneca
+    C.parte(L.tubo(ax, ay, bx, by, r, r * 0.88), z, r, tono, brillo=brillo,
+            relieve=cresta(L, [(ax + (bx - ax) * 0.5 + r * 0.3, ay + (by - ay) * 0.5), (bx, by)], r * 0.25, r * 0.25))
+    C.parte(L.tubo(bx, by, cx, cy, r * 0.86, r * 0.72), z + r * 0.4, r * 0.85, tono, brillo=brillo,
+            relieve=cresta(L, [(bx, by), (bx + (cx - bx) * 0.4, by + (cy - by) * 0.4 + r * 0.3)], r * 0.25, -r * 0.3))
+    # the white cuff, then the hand
+    ux, uy = cx - bx, cy - by
+    n = math.hypot(ux, uy) or 1
+    ux, uy = ux / n, uy / n
+    C.parte(L.tubo(cx - ux * r * 0.3, cy - uy * r * 0.3, cx + ux * r * 0.15, cy + uy * r * 0.15, r * 0.62), z + r * 0.9, r * 0.5, 0.82)
+    mano(C, cx + ux * r * 0.1, cy + uy * r * 0.1, s_mano, ang_mano, z=z + r * 1.1, piel=piel, cerrada=puno)
+
+
+def solapas(C, cx, hom, hh, hw, z, tono, largo):
+    """The coat's silk-faced lapels, the shirt's front between them and the cravat's knot."""
+    L = C.L
+    for lado in (-1, 1):
+        C.parte(L.poligono([(cx + lado * hh * 0.14, hom - hh * 0.25), (cx + lado * hh * 0.42, hom - hh * 0.1),
+                            (cx + lado * hh * 0.34, hom + hh * 0.7), (cx + lado * hh * 0.06, hom + hh * largo)]),
+                z - 6 + hw * 0.8, hh * 0.05, tono * 0.8, brillo=0.5)
+    C.parte(L.poligono([(cx - hh * 0.16, hom - hh * 0.26), (cx + hh * 0.16, hom - hh * 0.26), (cx + hh * 0.06, hom + hh * 0.45),
+                        (cx - hh * 0.06, hom + hh * 0.45)]), z - 6 + hw * 0.78, hh * 0.05, 0.86)
+    C.parte(L.elipse(cx, hom - hh * 0.16, hh * 0.14, hh * 0.08), z + hw * 0.8, hh * 0.06, 0.08, brillo=0.5)
+
+
+def chistera(C, cx, cy, ancho, alto, z, angulo=0.0, tono=0.1):
+    """A top hat, its crown at (cx, cy) (the middle of the brim), tipped by `angulo`."""
+    L = C.L
+    ca, sa = math.cos(angulo), math.sin(angulo)
+
+    def p(u, v):
+        return (cx + u * ca - v * sa, cy + u * sa + v * ca)
+
+    copa = L.poligono([p(-ancho * 0.36, 0), p(-ancho * 0.4, -alto), p(ancho * 0.4, -alto), p(ancho * 0.36, 0)])
+    C.parte(copa, z, ancho * 0.38, tono, brillo=0.8)
+    C.parte(L.elipse(*p(0, 0), ancho * 0.62, ancho * 0.13, giro=angulo), z - ancho * 0.2, ancho * 0.1, tono * 1.1, brillo=0.6)
+    C.parte(L.elipse(*p(0, -alto * 0.2), ancho * 0.37, alto * 0.07, giro=angulo), z + ancho * 0.4, alto * 0.05, tono * 0.7, brillo=0.3)
+
+
+def hombre_de_pie(C, cx, suelo, alto, levita=0.16, pantalon=0.3, barba=False, bigote=True, pelo=0.12,
+                  giro=-0.2, brazo_izq=None, brazo_der=None, z=40.0, edad=0.0, patillas=False, calvo=0.0, apoyo=1,
+                  rayas=0.0):
+    """A man standing in a frock coat. The arms are given as (elbow, wrist, hand angle) in units of
+    the head's height from the shoulder; None lets one hang at the side. The leg on the side
+    `apoyo` (-1 or 1) is the free one, a little out and bent; the other bears the weight."""
+    L = C.L
+    hh = alto / 7.3
+    s = hh / 20.6
+    top = suelo - alto
+    hcy = top + hh * 0.5
+    hom = top + hh * 1.42
+    cint = top + hh * 3.1
+    ingle = top + hh * 3.9
+    rodilla = top + hh * 5.6
+    tobillo = suelo - hh * 0.22
+    hw = hh * 0.92
+    # legs and boots
+    for lado in (-1, 1):
+        libre = lado == apoyo
+        x0 = cx + lado * hh * 0.28
+        x1 = cx + lado * hh * (0.62 if libre else 0.38)
+        xr = cx + lado * hh * (0.42 if libre else 0.32)
+        C.parte(L.tubo(x0, ingle, xr, rodilla, hh * 0.3, hh * 0.24), z - 10, hh * 0.28,
+                _rayado(L, pantalon, rayas),
+                relieve=_tela(L, (x0 - hh * 0.3, ingle, x0 + hh * 0.3, tobillo), 6, 1.57, hh * 0.6, hh * 0.06, hh * 0.08))
+        C.parte(L.tubo(xr, rodilla, x1, tobillo, hh * 0.24, hh * 0.2), z - 10, hh * 0.24,
+                _rayado(L, pantalon, rayas),
+                relieve=_tela(L, (x1 - hh * 0.3, rodilla, x1 + hh * 0.3, tobillo), 5, 1.5, hh * 0.5, hh * 0.06, hh * 0.08))
+        C.parte(L.elipse(x1 + lado * hh * 0.12, suelo - hh * 0.1, hh * 0.36, hh * 0.13), z - 6, hh * 0.12, 0.08, brillo=0.9)
+    # the frock coat, buttoned high, its skirts to the knee
+    levita_d = L.poligono([(cx - hw * 0.98, hom + hh * 0.36), (cx - hw * 0.82, hom + hh * 0.1), (cx - hw * 0.4, hom - hh * 0.16), (cx, hom - hh * 0.28),
+                           (cx + hw * 0.4, hom - hh * 0.16), (cx + hw * 0.82, hom + hh * 0.1), (cx + hw * 0.98, hom + hh * 0.36), (cx + hw * 0.8, cint),
+                           (cx + hw * 0.92, cint + hh * 0.5), (cx + hw * 1.05, rodilla - hh * 0.15), (cx + hw * 0.2, rodilla), (cx - hw * 0.2, rodilla),
+                           (cx - hw * 1.05, rodilla - hh * 0.15), (cx - hw * 0.92, cint + hh * 0.5), (cx - hw * 0.8, cint)])
+    rel = _tela(L, (cx - hw, cint, cx + hw, rodilla), 8, 1.57, hh * 0.9, hh * 0.07, hh * 0.1) + \
+        cresta(L, [(cx - hw * 0.9, cint), (cx + hw * 0.9, cint)], hh * 0.05, -hh * 0.08) + \
+        cresta(L, [(cx + hw * 0.05, hom), (cx + hw * 0.05, rodilla)], hh * 0.04, -hh * 0.05)
+    C.parte(levita_d, z - 6, hw * 0.8, levita * 1.15 * (1 + 0.08 * L.ruido(2, 2)), relieve=rel * 1.6, brillo=0.4)
+    frente = cx + giro * 0.18 * hw
+    solapas(C, frente, hom, hh, hw, z, levita, 1.2)
+    for k in range(3):
+        C.parte(L.circulo(frente + hh * 0.05, hom + hh * (0.95 + 0.42 * k), hh * 0.045), z + hw * 0.8, hh * 0.04, 0.3, brillo=0.7)
+    # the arms
+    for lado, pose in ((-1, brazo_izq), (1, brazo_der)):
+        hombro = (cx + lado * hw * 0.74, hom + hh * 0.16)
+        if pose is None:
+            pose = ((lado * 0.22, 1.3), (lado * 0.3, 2.45), math.pi / 2)
+        (ex, ey), (wx, wy), ang = pose
+        brazo(C, hombro, (hombro[0] + ex * hh, hombro[1] + ey * hh), (hombro[0] + wx * hh, hombro[1] + wy * hh),
+              hh * 0.2, z + 10, levita * 1.1, s * 1.45, ang)
+    cabeza(C, cx, hcy, s, z=z + 6, barba=barba, bigote=bigote, pelo=pelo, giro=giro, edad=edad,
+           patillas=patillas, calvo=calvo)
+    return dict(hh=hh, s=s, hom=hom, cint=cint, rodilla=rodilla, hw=hw, top=top)
+
+
+def sentado(C, cx, asiento, hh, traje=0.16, pantalon=0.25, suelo=None, barba=False, bigote=True,
+            pelo=0.12, giro=0.0, brazo_izq=None, brazo_der=None, z=40.0, edad=0.0, mujer=False,
+            falda=None, patillas=False, calvo=0.0):
+    """A sitter seen from the front, the seat at height `asiento`, the head hh tall."""
+    L = C.L
+    s = hh / 20.6
+    hom = asiento - hh * 2.3
+    hcy = hom - hh * (0.84 if mujer else 0.9)
+    cint = asiento - hh * 0.7
+    hw = hh * (0.82 if mujer else 0.92)
+    suelo = suelo if suelo is not None else asiento + hh * 2.2
+    if mujer:
+        # the wide skirt over the crinoline, falling to the floor in deep folds
+        fx0, fx1 = falda if falda else (cx - hh * 2.2, cx + hh * 2.2)
+        d = L.poligono([(cx - hw * 0.8, cint), (cx + hw * 0.8, cint), (fx1, suelo - hh * 0.2), (fx1 - hh * 0.3, suelo),
+                        (fx0 + hh * 0.3, suelo), (fx0, suelo - hh * 0.2)])
+        rel = pliegues(L, [[(cx + k * hh * 0.35, cint + hh * 0.3), (cx + k * hh * 0.62, suelo)] for k in range(-5, 6)], hh * 0.14, hh * 0.22)
+        C.parte(d, z - 16, hh * 1.2, traje * (1 + 0.06 * L.ruido(2, 2)), relieve=rel, brillo=0.4)
+    else:
+        for lado in (-1, 1):
+            kx = cx + lado * hh * 0.42
+            # the thighs come toward us: short, round, the knees in the light
+            C.parte(L.elipse(kx, asiento + hh * 0.08, hh * 0.36, hh * 0.42), z + 4, hh * 0.34,
+                    pantalon, relieve=_tela(L, (kx - hh * 0.4, asiento - hh * 0.3, kx + hh * 0.4, asiento + hh * 0.4),
+                                            4, 0.3, hh * 0.4, hh * 0.05, hh * 0.07) + bulto(L, kx, asiento + hh * 0.3, hh * 0.2, hh * 0.15, hh * 0.15))
+            C.parte(L.tubo(kx, asiento + hh * 0.35, kx + lado * hh * 0.05, suelo - hh * 0.2, hh * 0.26, hh * 0.22), z - 14,
+                    hh * 0.24, pantalon, relieve=_tela(L, (kx - hh * 0.3, asiento, kx + hh * 0.3, suelo), 5, 1.57, hh * 0.6, hh * 0.06, hh * 0.08))
+            C.parte(L.elipse(kx + lado * hh * 0.1, suelo - hh * 0.08, hh * 0.34, hh * 0.12), z - 12, hh * 0.12, 0.08, brillo=0.9)
+    # the body and its coat or bodice
+    if mujer:
+        cuerpo = L.poligono([(cx - hw, hom + hh * 0.1), (cx - hw * 0.5, hom - hh * 0.12), (cx, hom - hh * 0.16),
+                             (cx + hw * 0.5, hom - hh * 0.12), (cx + hw, hom + hh * 0.1), (cx + hw * 0.62, cint + hh * 0.1),
+                             (cx - hw * 0.62, cint + hh * 0.1)])
+        rel = pliegues(L, [[(cx + k * hh * 0.13, hom + hh * 0.3), (cx + k * hh * 0.05, cint)] for k in range(-4, 5)], hh * 0.04, hh * 0.05)
+    else:
+        cuerpo = L.poligono([(cx - hw, hom + hh * 0.12), (cx - hw * 0.55, hom - hh * 0.2), (cx, hom - hh * 0.28),
+                             (cx + hw * 0.55, hom - hh * 0.2), (cx + hw, hom + hh * 0.12), (cx + hw * 0.95, asiento - hh * 0.1),
+                             (cx + hw * 1.05, asiento + hh * 0.2), (cx + hw * 0.7, asiento + hh * 0.05), (cx, asiento - hh * 0.3),
+                             (cx - hw * 0.7, asiento + hh * 0.05), (cx - hw * 1.05, asiento + hh * 0.2), (cx - hw * 0.95, asiento - hh * 0.1)])
+        rel = _tela(L, (cx - hw, hom + hh * 0.4, cx + hw, asiento + hh * 0.3), 8, 1.3, hh * 0.7, hh * 0.06, hh * 0.1)
+    C.parte(cuerpo, z - 6, hw * 0.8, traje * 1.15 * (1 + 0.08 * L.ruido(2, 2)), relieve=rel * 1.6, brillo=0.4)
+    if not mujer:
+        solapas(C, cx + giro * 0.18 * hw, hom, hh, hw, z, traje, 1.1)
+    else:
+        # a white lace collar and a brooch at the throat
+        cuello = L.elipse(cx, hom - hh * 0.12, hh * 0.42, hh * 0.2)
+        C.parte(np.maximum(cuello, -L.elipse(cx, hom - hh * 0.2, hh * 0.2, hh * 0.12)), z - 6 + hw * 0.8, hh * 0.04,
+                0.85 * (1 - 0.25 * (np.sin(L.x * 3.0) * np.sin(L.y * 3.0) > 0.3)))
+        C.parte(L.elipse(cx, hom - hh * 0.08, hh * 0.06, hh * 0.075), z + hw * 0.8 + 1, hh * 0.04, 0.7, brillo=0.9)
+    # a pose is (elbow, wrist, hand's angle) and, if it says True after them, the hand is a fist
+    for lado, pose in ((-1, brazo_izq), (1, brazo_der)):
+        hombro = (cx + lado * hw * 0.78, hom + hh * 0.08)
+        if pose is None:
+            pose = ((lado * 0.25, 1.2), (-lado * 0.2, 1.9), 0 if lado < 0 else math.pi)
+        (ex, ey), (wx, wy), ang = pose[:3]
+        brazo(C, hombro, (hombro[0] + ex * hh, hombro[1] + ey * hh), (hombro[0] + wx * hh, hombro[1] + wy * hh),
+              hh * (0.18 if mujer else 0.2), z + 10, traje * 1.1, s * 1.45, ang, brillo=0.3 if mujer else 0.15,
+              puno=len(pose) > 3 and pose[3])
+    cabeza(C, cx, hcy, s, z=z + 6, mujer=mujer, barba=barba, bigote=bigote, pelo=pelo, giro=giro, edad=edad,
+           patillas=patillas, calvo=calvo)
+    return dict(hh=hh, s=s, hom=hom, hcy=hcy, cint=cint, hw=hw, suelo=suelo)
