@@ -1,0 +1,50 @@
+#pragma once
+#include "app/LineaOrdenes.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QStringList>
+
+class FrmMain;
+
+// One program however often it is started. The first start takes the program's name on the
+// session bus and serves it; a later start hands its command line to the first, which opens
+// the place asked for and comes forward, and ends. With no session bus each start runs alone.
+// Every wait on the bus is bounded, and the first serves a request from its event loop without
+// waiting on anyone.
+class ProgramaUnico : public QObject {
+    Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "org.example.ortavel.Programa")
+public:
+    enum class Papel {
+        Primero,     // the name is ours: run, and serve the later starts
+        Entregado,   // another start took the request: end
+        NoResponde,  // another start holds the name but did not answer in time: end
+        Solo,        // no session bus: run alone
+    };
+
+    // `id`: the desktop id, which is the name on the bus too.
+    explicit ProgramaUnico(const QString &id, QObject *padre = nullptr);
+
+    // Takes the name, or hands `argumentos` to the program that holds it. Waits at most about
+    // `esperaMs` in all, whatever the bus does.
+    Papel Empezar(const QStringList &argumentos, int esperaMs = EsperaMs);
+
+    // Where the requests of later starts go, once the program is the first.
+    void Servir(FrmMain *menu);
+
+    // Opens the order's place through the menu, as its buttons and the whole-works search do,
+    // bringing the window forward; with no place, brings the program forward.
+    static void Abrir(FrmMain &menu, const LineaOrdenes::Orden &orden);
+
+    static constexpr int EsperaMs = 4000;
+
+public Q_SLOTS:
+    // Called over the bus by a later start with its own arguments.
+    Q_SCRIPTABLE void Pedir(const QStringList &argumentos);
+
+private:
+    QString id_, ruta_;
+    QPointer<FrmMain> menu_;
+    QList<QStringList> pendientes_;
+};
