@@ -8,7 +8,6 @@
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QElapsedTimer>
-#include <QTimer>
 
 #include <chrono>
 #include <condition_variable>
@@ -123,11 +122,9 @@ void ProgramaUnico::Pedir(const QStringList &argumentos)
         pendientes_ << argumentos;
         return;
     }
-    // The caller has its answer at once; the windows open from the event loop.
-    QTimer::singleShot(0, menu_, [menu = menu_, orden] {
-        if (menu)
-            Abrir(*menu, orden);
-    });
+    // Opened before the caller has its answer (a matter of milliseconds): once the second start
+    // has ended, the place is open.
+    Abrir(*menu_, orden);
 }
 
 void ProgramaUnico::Abrir(FrmMain &menu, const LineaOrdenes::Orden &orden)

@@ -11,7 +11,7 @@ class FrmMain;
 // session bus and serves it; a later start hands its command line to the first, which opens
 // the place asked for and comes forward, and ends. With no session bus each start runs alone.
 // Every wait on the bus is bounded, and the first serves a request from its event loop without
-// waiting on anyone.
+// waiting on anyone: the bus's own thread hands it the call.
 class ProgramaUnico : public QObject {
     Q_OBJECT
     Q_CLASSINFO("D-Bus Interface", "org.example.ortavel.Programa")

@@ -22,8 +22,9 @@ paquetes=(
 # the tools that drive them and read the window manager's hints, and one that reads the clipboard.
 if [ "$accion" = test ]; then
     paquetes+=(xvfb openbox xdotool x11-utils xclip)
-    # and check the desktop entry and the AppStream metainfo with the standard validators.
-    paquetes+=(desktop-file-utils appstream)
+    # and check the desktop entry and the AppStream metainfo with the standard validators, the
+    # Debian package with lintian, and two starts of the program on a session bus of their own.
+    paquetes+=(desktop-file-utils appstream lintian dbus-daemon)
 fi
 # The benchmarks are built with the tests and run on a virtual X server of their own.
 if [ "$accion" != run ]; then

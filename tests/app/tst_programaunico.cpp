@@ -166,7 +166,6 @@ private slots:
         // Anyone on the bus may call: a request that is not a place opens nothing.
         unico.Pedir({QStringLiteral("--rima"), QStringLiteral("-3")});
         unico.Pedir({QStringLiteral("--buscar"), QStringLiteral("flor")});
-        QCoreApplication::processEvents();
         QVERIFY(!menu.Navegador());
     }
 
