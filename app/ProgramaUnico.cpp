@@ -8,6 +8,8 @@
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QElapsedTimer>
+#include <QEvent>
+#include <QTimer>
 
 #include <chrono>
 #include <condition_variable>
@@ -70,6 +72,45 @@ ProgramaUnico::Papel tratar(const QString &id, const QString &ruta, const QStrin
         return Papel::NoResponde;
     }
 }
+}
+
+namespace {
+class TrasActivar : public QObject {
+public:
+    TrasActivar(FrmMain &menu, const LineaOrdenes::Orden &orden) : QObject(&menu), menu_(menu), orden_(orden)
+    {
+        if (menu.isActiveWindow())
+            QTimer::singleShot(0, this, &TrasActivar::abrir);
+        else
+            menu.installEventFilter(this);
+        QTimer::singleShot(EsperaMaxima, this, &TrasActivar::abrir);
+    }
+
+protected:
+    bool eventFilter(QObject *, QEvent *e) override
+    {
+        // After the menu's own steps for its activation.
+        if (e->type() == QEvent::WindowActivate)
+            QTimer::singleShot(0, this, &TrasActivar::abrir);
+        return false;
+    }
+
+private:
+    void abrir()
+    {
+        if (hecho_)
+            return;
+        hecho_ = true;
+        menu_.removeEventFilter(this);
+        ProgramaUnico::Abrir(menu_, orden_);
+        deleteLater();
+    }
+
+    static constexpr int EsperaMaxima = 1500;
+    FrmMain &menu_;
+    const LineaOrdenes::Orden orden_;
+    bool hecho_ = false;
+};
 }
 
 ProgramaUnico::ProgramaUnico(const QString &id, QObject *padre) : QObject(padre), id_(id), ruta_(rutaDe(id)) {}
@@ -146,4 +187,9 @@ void ProgramaUnico::Abrir(FrmMain &menu, const LineaOrdenes::Orden &orden)
     case LineaOrdenes::Seccion::Documentacion: ir(Seccion::Documentacion, l.numero - 1, 0); break;
     case LineaOrdenes::Seccion::Album: menu.Cmd(FrmMain::Fotos)->click(); break;
     }
+}
+
+void ProgramaUnico::AbrirAlEmpezar(FrmMain &menu, const LineaOrdenes::Orden &orden)
+{
+    new TrasActivar(menu, orden);
 }

@@ -36,6 +36,10 @@ public:
     // Opens the order's place through the menu, as its buttons and the whole-works search do,
     // bringing the window forward; with no place, brings the program forward.
     static void Abrir(FrmMain &menu, const LineaOrdenes::Orden &orden);
+    // The same for the first start's own place, once its menu, just shown, has been made the
+    // active window (which brings the menu in front): so the place comes in front of the menu.
+    // A desktop that never activates the menu gets the place a moment later all the same.
+    static void AbrirAlEmpezar(FrmMain &menu, const LineaOrdenes::Orden &orden);
 
     static constexpr int EsperaMs = 4000;
 

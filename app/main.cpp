@@ -85,7 +85,7 @@ int main(int argc, char *argv[])
     Senales::AlTerminar(&menu, [&menu] { menu.close(); });
     menu.show();
     if (orden.lugar.seccion != LineaOrdenes::Seccion::Menu)
-        ProgramaUnico::Abrir(menu, orden);
+        ProgramaUnico::AbrirAlEmpezar(menu, orden);
     unico.Servir(&menu);
     return app.exec();
 }

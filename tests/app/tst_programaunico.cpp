@@ -6,6 +6,7 @@
 #include "poems/CajaRima.h"
 #include "poems/FrmNR.h"
 #include "poems/FrmRimas.h"
+#include "reader/FrmCelda.h"
 #include "reader/FrmLeyendas.h"
 #include "shell/ModVar.h"
 
@@ -149,6 +150,20 @@ private slots:
         f = otraSalida({});
         QCOMPARE(f.codigo, 0);
         QVERIFY(nombreTomado());
+    }
+
+    // The first start's own place opens once its menu is up, in front of it.
+    void elLugarDeLaPrimeraSalidaSeAbreTrasElMenu()
+    {
+        QTemporaryDir dir;
+        ModVar mv;
+        FrmMain menu(mv, dir.path());
+        menu.show();
+        ProgramaUnico::AbrirAlEmpezar(menu, orden({QStringLiteral("--carta"), QStringLiteral("2"),
+                                                   QStringLiteral("--pagina"), QStringLiteral("2")}));
+        QTRY_VERIFY_WITH_TIMEOUT(menu.VentanaCelda() && menu.VentanaCelda()->isVisible(), 20000);
+        QCOMPARE(menu.VentanaCelda()->CmbObra->currentIndex(), 1);
+        QCOMPARE(menu.VentanaCelda()->UnidadActual, qint16(2));
     }
 
     // What cannot be opened is the second start's to say; the first is never asked.
