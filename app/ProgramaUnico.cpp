@@ -115,33 +115,53 @@ private:
 
 ProgramaUnico::ProgramaUnico(const QString &id, QObject *padre) : QObject(padre), id_(id), ruta_(rutaDe(id)) {}
 
-ProgramaUnico::Papel ProgramaUnico::Empezar(const QStringList &argumentos, int esperaMs)
+struct ProgramaUnico::Pregunta {
+    std::mutex m;
+    std::condition_variable hecho;
+    bool listo = false;
+    Papel papel = Papel::Solo;
+    int esperaMs = 0;
+};
+
+ProgramaUnico::~ProgramaUnico() = default;
+
+void ProgramaUnico::Preguntar(const QStringList &argumentos, int esperaMs)
 {
-    // Connecting to the bus and every call on it are waited for here at most a little longer than
-    // the calls' own bound: a bus that hangs leaves the thread behind and the program runs alone.
-    struct Estado {
-        std::mutex m;
-        std::condition_variable hecho;
-        bool listo = false;
-        Papel papel = Papel::Solo;
-    };
-    auto estado = std::make_shared<Estado>();
-    std::thread([estado, id = id_, ruta = ruta_, argumentos, esperaMs] {
+    // On a thread of its own, so that the program gets on with its start meanwhile; a bus that
+    // hangs leaves the thread behind.
+    pregunta_ = std::make_shared<Pregunta>();
+    pregunta_->esperaMs = esperaMs;
+    std::thread([pregunta = pregunta_, id = id_, ruta = ruta_, argumentos, esperaMs] {
         const Papel p = tratar(id, ruta, argumentos, esperaMs);
-        std::lock_guard<std::mutex> l(estado->m);
-        estado->papel = p;
-        estado->listo = true;
-        estado->hecho.notify_all();
+        std::lock_guard<std::mutex> l(pregunta->m);
+        pregunta->papel = p;
+        pregunta->listo = true;
+        pregunta->hecho.notify_all();
     }).detach();
+}
+
+ProgramaUnico::Papel ProgramaUnico::Respuesta()
+{
+    if (!pregunta_)
+        return Papel::Solo;
     Papel papel = Papel::Solo;
     {
-        std::unique_lock<std::mutex> l(estado->m);
-        if (estado->hecho.wait_for(l, std::chrono::milliseconds(esperaMs + 1000), [&] { return estado->listo; }))
-            papel = estado->papel;
+        // A little longer than the calls' own bound: a bus that never answers is no bus.
+        std::unique_lock<std::mutex> l(pregunta_->m);
+        if (pregunta_->hecho.wait_for(l, std::chrono::milliseconds(pregunta_->esperaMs + 1000),
+                                      [this] { return pregunta_->listo; }))
+            papel = pregunta_->papel;
     }
+    pregunta_.reset();
     if (papel == Papel::Primero)
         QDBusConnection::sessionBus().registerObject(ruta_, Interfaz, this, QDBusConnection::ExportScriptableSlots);
     return papel;
+}
+
+ProgramaUnico::Papel ProgramaUnico::Empezar(const QStringList &argumentos, int esperaMs)
+{
+    Preguntar(argumentos, esperaMs);
+    return Respuesta();
 }
 
 void ProgramaUnico::Servir(FrmMain *menu)

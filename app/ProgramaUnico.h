@@ -5,6 +5,8 @@
 #include <QPointer>
 #include <QStringList>
 
+#include <memory>
+
 class FrmMain;
 
 // One program however often it is started. The first start takes the program's name on the
@@ -25,9 +27,15 @@ public:
 
     // `id`: the desktop id, which is the name on the bus too.
     explicit ProgramaUnico(const QString &id, QObject *padre = nullptr);
+    ~ProgramaUnico() override;
 
-    // Takes the name, or hands `argumentos` to the program that holds it. Waits at most about
-    // `esperaMs` in all, whatever the bus does.
+    // Takes the name, or hands `argumentos` to the program that holds it, without waiting: the
+    // bus answers while the program makes its menu.
+    void Preguntar(const QStringList &argumentos, int esperaMs = EsperaMs);
+    // What the bus answered, waited for at most a little over `esperaMs` from the question,
+    // whatever the bus does.
+    Papel Respuesta();
+    // Both at once.
     Papel Empezar(const QStringList &argumentos, int esperaMs = EsperaMs);
 
     // Where the requests of later starts go, once the program is the first.
@@ -48,6 +56,8 @@ public Q_SLOTS:
     Q_SCRIPTABLE void Pedir(const QStringList &argumentos);
 
 private:
+    struct Pregunta;
+    std::shared_ptr<Pregunta> pregunta_;
     QString id_, ruta_;
     QPointer<FrmMain> menu_;
     QList<QStringList> pendientes_;

@@ -62,9 +62,18 @@ int main(int argc, char *argv[])
     app.setApplicationVersion(QStringLiteral(ORTAVEL_VERSION));
     app.setDesktopFileName(QStringLiteral(ORTAVEL_ID));
 
-    // A program already running takes the request and comes forward; this one ends.
+    // A program already running takes the request and comes forward; this one ends. The bus
+    // answers while the menu is made, which is never shown if another takes the request.
     ProgramaUnico unico(QStringLiteral(ORTAVEL_ID));
-    switch (unico.Empezar(orden.argumentos)) {
+    unico.Preguntar(orden.argumentos);
+
+    app.setWindowIcon(QIcon(Arte::Imagen(QStringLiteral("menu/icono"))));
+    Fuentes::Sustituir();
+    Traduccion::CargarQtEnEspanol();
+
+    ModVar mv;
+    FrmMain menu(mv, QCoreApplication::applicationDirPath());
+    switch (unico.Respuesta()) {
     case ProgramaUnico::Papel::Entregado:
         return 0;
     case ProgramaUnico::Papel::NoResponde:
@@ -74,13 +83,6 @@ int main(int argc, char *argv[])
     case ProgramaUnico::Papel::Solo:
         break;
     }
-
-    app.setWindowIcon(QIcon(Arte::Imagen(QStringLiteral("menu/icono"))));
-    Fuentes::Sustituir();
-    Traduccion::CargarQtEnEspanol();
-
-    ModVar mv;
-    FrmMain menu(mv, QCoreApplication::applicationDirPath());
     // Ended from outside, the program leaves as if the menu were closed, keeping the favourites.
     Senales::AlTerminar(&menu, [&menu] { menu.close(); });
     menu.show();

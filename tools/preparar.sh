@@ -47,7 +47,11 @@ cmake --build --preset default
 if [ "$accion" = run ]; then
     exec ./build/ortavel
 elif [ "$accion" = bench ]; then
-    exec xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" ./build/tools/bench/ortavel_bench
+    # On a session bus of its own, where there is one to start: the programs it starts take their
+    # name on the bus as on a desktop, and never hand their start to one open on the desktop.
+    bus=()
+    command -v dbus-run-session >/dev/null && bus=(dbus-run-session --)
+    exec "${bus[@]}" xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" ./build/tools/bench/ortavel_bench
 else
     QT_QPA_PLATFORM=offscreen ctest --preset default
     # The same suite again, built with AddressSanitizer and UndefinedBehaviorSanitizer.
