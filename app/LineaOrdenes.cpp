@@ -136,7 +136,7 @@ Orden Leer(const QStringList &argumentos, const Limites &limites)
         else if (nombre == QLatin1String("--capitulo") || nombre == QLatin1String("--pagina")) {
             std::optional<Dada> &unidad = nombre == QLatin1String("--capitulo") ? capitulo : pagina;
             if (unidad)
-                fallo(QStringLiteral("%1 dado dos veces").arg(entre(nombre)));
+                fallo(QStringLiteral("%1 está dos veces").arg(entre(nombre)));
             unidad = d;
         } else if (nombre == QLatin1String("--palabras") || nombre == QLatin1String("--sin-acentos")) {
             (nombre == QLatin1String("--palabras") ? o.palabras : o.sinAcentos) = true;
@@ -148,7 +148,7 @@ Orden Leer(const QStringList &argumentos, const Limites &limites)
 
     if (o.error.isEmpty() && pedidas.size() > 1)
         fallo(pedidas[0].nombre == pedidas[1].nombre
-                  ? QStringLiteral("%1 dado dos veces").arg(entre(pedidas[0].nombre))
+                  ? QStringLiteral("%1 está dos veces").arg(entre(pedidas[0].nombre))
                   : QStringLiteral("%1 y %2 no van juntos: se pide una cosa cada vez")
                         .arg(entre(pedidas[0].nombre), entre(pedidas[1].nombre)));
     const QString pedida = pedidas.empty() ? QString() : pedidas[0].nombre;
@@ -215,8 +215,8 @@ QString Ayuda(const Limites &l)
 {
     return QStringLiteral(
                "Uso: ortavel [OPCIÓN]\n"
-               "Lee las obras completas del poeta Ortavel: sus rimas, sus leyendas, sus cartas, su álbum\n"
-               "de fotografías y la documentación sobre él.\n"
+               "Las obras completas del poeta Ortavel: sus rimas, sus leyendas y sus cartas, con su\n"
+               "álbum de fotografías y la documentación sobre él.\n"
                "\n"
                "Sin opciones abre el menú. Si el programa ya está abierto, lo trae delante y le pasa\n"
                "lo que se pide: no se abre otro.\n"
@@ -234,7 +234,8 @@ QString Ayuda(const Limites &l)
                "      --version              muestra la versión\n"
                "\n"
                "Estado de salida: 0 si todo fue bien; con --buscar, 0 si el texto está en alguna\n"
-               "parte y 1 si no está; 2 si una opción o un número no son válidos.\n")
+               "parte y 1 si no está; 1 si el programa ya abierto no responde; 2 si una opción o un\n"
+               "número no son válidos.\n")
         .arg(l.ultimaRima)
         .arg(l.capitulos.size())
         .arg(l.paginas.size())

@@ -118,7 +118,9 @@ private slots:
         error("documentación fuera", {"--documentacion", "6"}, "no hay página 6 de la documentación");
         error("dos lugares", {"--rima", "3", "--album"}, "«--rima» y «--album» no van juntos");
         error("un lugar y una búsqueda", {"--buscar", "flor", "--carta", "1"}, "«--buscar» y «--carta» no van juntos");
-        error("dos veces", {"--rima", "3", "--rima", "4"}, "«--rima» dado dos veces");
+        error("dos veces", {"--rima", "3", "--rima", "4"}, "«--rima» está dos veces");
+        error("un capítulo dos veces", {"--leyenda", "1", "--capitulo", "1", "--capitulo", "2"},
+              "«--capitulo» está dos veces");
         error("una opción de búsqueda sola", {"--sin-acentos", "--rima", "3"}, "«--sin-acentos» va con «--buscar»");
         error("búsqueda sin texto", {"--buscar"}, "«--buscar» necesita un texto");
         error("búsqueda en blanco", {"--buscar", " \t "}, "«--buscar» necesita un texto que buscar");
