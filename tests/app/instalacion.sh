@@ -172,6 +172,12 @@ if [ -n "$casa" ]; then
             x mousemove --sync --window "$nr" 80 93 click 1
             for _ in $(seq 50); do [ "$(cat "$lista")" = "0 7 9595959595959595" ] && break; sleep 0.1; done
             [ "$(cat "$lista")" = "0 7 9595959595959595" ] || falla "favourites through both starts: $(cat "$lista")"
+            # A bare second start brings the menu forward.
+            rc=0
+            timeout 60 "${en_x[@]}" || rc=$?
+            [ "$rc" -eq 0 ] || falla "the bare second start ended with $rc"
+            for _ in $(seq 100); do [ "$(x getactivewindow 2>/dev/null)" = "$menu" ] && break; sleep 0.1; done
+            [ "$(x getactivewindow 2>/dev/null)" = "$menu" ] || falla "a bare second start did not bring the menu forward"
             echo "installed program on X: a second start served by the first, both favourites kept"
         else
             saltados+=("the second start: dbus-daemon is missing (Debian package dbus-daemon)")
