@@ -225,9 +225,7 @@ std::vector<Texto> TextosDeLaObra(const ModVar &mv)
 {
     std::vector<Texto> textos;
     for (int k = Rimas::Primera; k <= Rimas::Ultima; ++k) {
-        const QString lugar = k == 0 ? QStringLiteral("Dedicatoria «%1»").arg(Rimas::Titulo(k))
-                                     : QStringLiteral("Rima %1").arg(Rimas::Titulo(k));
-        textos.push_back({Seccion::Rimas, k, 0, lugar, Rimas::Texto(k)});
+        textos.push_back({Seccion::Rimas, k, 0, Rimas::Nombre(k), Rimas::Texto(k)});
     }
     auto romano = [&mv](int u) { return mv.Romanos(u).texto().trimmed(); };
     const ConfiguracionLector::Config leyendas = ConfiguracionLector::Leyendas();

@@ -311,6 +311,10 @@ FrmBuscar::FrmBuscar(ModVar &mv, Destino abrir)
     auto *atajo = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_F), this);
     atajo->setContext(Qt::WindowShortcut);
     connect(atajo, &QShortcut::activated, this, &FrmBuscar::Preparar);
+    // Escape puts the search away, as it does any search window of the desktop.
+    auto *fuera = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    fuera->setContext(Qt::WindowShortcut);
+    connect(fuera, &QShortcut::activated, this, &QWidget::close);
 
     setTabOrder(TxtBuscar, ChkPalabras);
     setTabOrder(ChkPalabras, ChkAcentos);
@@ -434,6 +438,7 @@ void FrmBuscar::showEvent(QShowEvent *e)
             const QRect libre = pantalla->availableGeometry();
             move(libre.right() - width() - 24, libre.top() + std::max(0, (libre.height() - height()) / 2));
         }
+        VentanaSeccion::DentroDeLaPantalla(this);
     }
     QWidget::showEvent(e);
 }

@@ -115,6 +115,19 @@ FrmMain::FrmMain(ModVar &mv, const QString &carpetaPrograma, QWidget *padre)
     Form_Load(carpetaPrograma);
     cmd_[Rimas]->setFocus();
     AtajoBuscar(this);
+
+    // The desktop's own keys, in every window of the program: Ctrl+W closes the window in front
+    // through its own close (a section keeps what it keeps on closing), Ctrl+Q ends the program
+    // as closing the menu does.
+    auto *cerrar = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_W), this);
+    cerrar->setContext(Qt::ApplicationShortcut);
+    connect(cerrar, &QShortcut::activated, this, [] {
+        if (QWidget *delante = QApplication::activeWindow())
+            delante->close();
+    });
+    auto *salir = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), this);
+    salir->setContext(Qt::ApplicationShortcut);
+    connect(salir, &QShortcut::activated, this, &QWidget::close);
 }
 
 FrmMain::~FrmMain()
@@ -155,6 +168,8 @@ void FrmMain::Form_Load(const QString &carpetaPrograma)
     // 6. A folder where the file cannot be written must not stop the program: the navigator
     // copes with a missing list.
     Arranque::AsegurarFavoritas(mv_);
+    // What a save cut short by a kill left beside the data files.
+    Arranque::QuitarTemporales(mv_);
     // 7.
     ModLeyendas::CargarLeyendas(mv_);
     ModLeyendas2::CargarLeyendas2(mv_);

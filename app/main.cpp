@@ -18,6 +18,9 @@
 #include <QTextStream>
 
 #include <cstdio>
+#ifdef Q_OS_UNIX
+#include <csignal>
+#endif
 
 namespace {
 // The search over the whole works, printed: no window, no display.
@@ -36,6 +39,11 @@ int BuscarSinVentanas(const LineaOrdenes::Orden &orden)
 
 int main(int argc, char *argv[])
 {
+#ifdef Q_OS_UNIX
+    // A file that may not grow (ulimit -f) makes its write fail, which the data files tell the
+    // user, instead of killing the program.
+    std::signal(SIGXFSZ, SIG_IGN);
+#endif
     // Read before any display is opened: the help, the version, a mistake and a search need none.
     QStringList argumentos;
     for (int i = 0; i < argc; ++i)

@@ -9,9 +9,14 @@
 #include "shell/Twips.h"
 #include "shell/VentanaSeccion.h"
 
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPainter>
 #include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
 
 FrmAutor::FrmAutor()
 {
@@ -66,6 +71,9 @@ FrmAutor::FrmAutor()
     Form_Load();
 }
 
+QDialog *FrmAutor::Nota() const { return nota_; }
+QLineEdit *FrmAutor::DireccionDeLaNota() const { return direccion_; }
+
 void FrmAutor::Form_Load()
 {
     // 1.
@@ -94,8 +102,52 @@ void FrmAutor::ImgTxtOff_Click()
     imgAutor_->hide();
 }
 
-void FrmAutor::ImgEmail_Click() { AbrirShell::Abrir(this, QStringLiteral("mailto: ") + Contacto::Correo); }
-void FrmAutor::ImgUrl_Click() { AbrirShell::Abrir(this, Contacto::Web); }
+void FrmAutor::ImgEmail_Click()
+{
+    Abrir(QStringLiteral("mailto: ") + Contacto::Correo, Contacto::Correo,
+          QStringLiteral("No hay ningún programa de correo que abrir. Puede escribir al autor a esta dirección:"));
+}
+
+void FrmAutor::ImgUrl_Click()
+{
+    Abrir(Contacto::Web, Contacto::Web,
+          QStringLiteral("No hay ningún navegador que abrir. La página del autor está en esta dirección:"));
+}
+
+void FrmAutor::Abrir(const QString &destino, const QString &direccion, const QString &falta)
+{
+    if (AbrirShell::Abrir(this, destino))
+        return;
+    // The desktop has nothing to open it with: the address itself, ready to be copied, in a
+    // note that stops nothing.
+    if (!nota_) {
+        nota_ = new QDialog(this);
+        nota_->setObjectName(QStringLiteral("NotaDireccion"));
+        nota_->setWindowTitle(QStringLiteral("Obras de Ortavel - Dirección del autor"));
+        nota_->setAttribute(Qt::WA_DeleteOnClose);
+        nota_->setModal(false);
+        auto *capas = new QVBoxLayout(nota_);
+        falta_ = new QLabel(nota_);
+        falta_->setWordWrap(true);
+        capas->addWidget(falta_);
+        direccion_ = new QLineEdit(nota_);
+        direccion_->setReadOnly(true);
+        direccion_->setAccessibleName(QStringLiteral("Dirección"));
+        capas->addWidget(direccion_);
+        auto *botones = new QDialogButtonBox(QDialogButtonBox::Close, nota_);
+        botones->button(QDialogButtonBox::Close)->setText(QStringLiteral("Cerrar"));
+        connect(botones, &QDialogButtonBox::rejected, nota_, &QDialog::reject);
+        capas->addWidget(botones);
+        nota_->setFixedWidth(Twips::aPixeles(5400));
+    }
+    falta_->setText(falta);
+    direccion_->setText(direccion);
+    direccion_->selectAll();
+    direccion_->setFocus();
+    nota_->show();
+    nota_->raise();
+    nota_->activateWindow();
+}
 
 void FrmAutor::paintEvent(QPaintEvent *)
 {

@@ -1,8 +1,11 @@
 #pragma once
+#include <QPointer>
 #include <QWidget>
 
 class ImagenBoton;
+class QDialog;
 class QLabel;
+class QLineEdit;
 class QPlainTextEdit;
 
 // The credits: the program's title page, with the maker's addresses; an arrow turns it into a
@@ -18,6 +21,9 @@ public:
     ImagenBoton *ImgTxtOn() const { return imgTxtOn_; }
     ImagenBoton *ImgEmail() const { return imgEmail_; }
     ImagenBoton *ImgUrl() const { return imgUrl_; }
+    // The note that gives an address the desktop could not open; null when none is shown.
+    QDialog *Nota() const;
+    QLineEdit *DireccionDeLaNota() const;
 
     void ImgTxtOn_Click();
     void ImgTxtOff_Click();
@@ -29,6 +35,7 @@ protected:
 
 private:
     void Form_Load();
+    void Abrir(const QString &destino, const QString &direccion, const QString &falta);
 
     QPlainTextEdit *txtInfo_ = nullptr;
     ImagenBoton *imgTxtOff_ = nullptr;
@@ -36,4 +43,7 @@ private:
     ImagenBoton *imgTxtOn_ = nullptr;
     ImagenBoton *imgEmail_ = nullptr;
     ImagenBoton *imgUrl_ = nullptr;
+    QPointer<QDialog> nota_;
+    QPointer<QLineEdit> direccion_;
+    QPointer<QLabel> falta_;
 };

@@ -67,6 +67,8 @@ void FrmFotos::CentrarForm(QWidget *ventana)
     // Twips to the pixel grid the window lives on; a fraction of a pixel cannot be shown.
     ventana->move(pantalla->geometry().topLeft() +
                   QPoint(int(izquierda / float(Twips::PorPixel)), int(arriba / float(Twips::PorPixel))));
+    // On a screen smaller than the photograph its top-left corner stays on the screen.
+    VentanaSeccion::DentroDeLaPantalla(ventana);
 }
 
 void FrmFotos::mousePressEvent(QMouseEvent *)

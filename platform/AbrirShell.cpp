@@ -8,11 +8,10 @@ namespace {
 
 class Escritorio : public Abridor {
 public:
-    void Abrir(QWidget *, const QString &destino) override
+    bool Abrir(QWidget *, const QString &destino) override
     {
         const QUrl url = UrlDe(destino);
-        if (url.isValid())
-            QDesktopServices::openUrl(url);
+        return url.isValid() && QDesktopServices::openUrl(url);
     }
 };
 
@@ -44,9 +43,9 @@ QUrl UrlDe(const QString &destino)
     return {};
 }
 
-void Abrir(QWidget *propietario, const QString &destino)
+bool Abrir(QWidget *propietario, const QString &destino)
 {
-    actual->Abrir(propietario, destino);
+    return actual->Abrir(propietario, destino);
 }
 
 Abridor *Instalar(Abridor *a)

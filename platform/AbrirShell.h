@@ -8,9 +8,10 @@ class QWidget;
 // with the user's default application. No command line is ever built from the target.
 namespace AbrirShell {
 
-// The one operation the windows call. The owner is the window whose button was clicked; the
-// result is not reported, as the callers go on either way.
-void Abrir(QWidget *propietario, const QString &destino);
+// The one operation the windows call. The owner is the window whose button was clicked. Returns
+// false when the desktop could not take the target at all (no application for it); what the
+// application does with it afterwards is not known here. The help buttons go on either way.
+bool Abrir(QWidget *propietario, const QString &destino);
 
 // What the target becomes for the desktop: a local file URL for a path, a mail URL (the blank
 // after "mailto:" dropped) for an address, the web URL itself otherwise. Invalid when the
@@ -21,7 +22,7 @@ QUrl UrlDe(const QString &destino);
 class Abridor {
 public:
     virtual ~Abridor() = default;
-    virtual void Abrir(QWidget *propietario, const QString &destino) = 0;
+    virtual bool Abrir(QWidget *propietario, const QString &destino) = 0;
 };
 // Installs `a` (not owned) and returns the previous one; nullptr restores the desktop.
 Abridor *Instalar(Abridor *a);

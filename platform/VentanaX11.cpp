@@ -8,6 +8,7 @@
 #include <QtGui/qguiapplication_platform.h>
 #include <xcb/xcb.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <vector>
@@ -16,6 +17,16 @@
 namespace VentanaX11 {
 #ifdef ORTAVEL_XCB
 namespace {
+// The program's connection to the X server; null off the X11 plugin (the offscreen one answers
+// the native interface too, without a connection).
+xcb_connection_t *conexion()
+{
+    if (!qGuiApp || QGuiApplication::platformName() != QLatin1String("xcb"))
+        return nullptr;
+    auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    return x11 ? x11->connection() : nullptr;
+}
+
 xcb_atom_t atomo(xcb_connection_t *c, const char *nombre)
 {
     xcb_intern_atom_reply_t *r =
@@ -30,12 +41,8 @@ xcb_atom_t atomo(xcb_connection_t *c, const char *nombre)
 void FueraDeLaBarra(QWidget *ventana)
 {
 #ifdef ORTAVEL_XCB
-    // Only the X11 plugin itself: the offscreen one answers too, without a connection.
-    if (!qGuiApp || QGuiApplication::platformName() != QLatin1String("xcb") || !ventana->windowHandle())
-        return;
-    auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    xcb_connection_t *c = x11 ? x11->connection() : nullptr;
-    if (!c)
+    xcb_connection_t *c = conexion();
+    if (!c || !ventana->windowHandle())
         return;
     const auto w = xcb_window_t(ventana->winId());
     const xcb_atom_t estado = atomo(c, "_NET_WM_STATE");
@@ -60,6 +67,31 @@ void FueraDeLaBarra(QWidget *ventana)
     xcb_flush(c);
 #else
     (void)ventana;
+#endif
+}
+
+QMargins Marco(const QWidget *ventana)
+{
+#ifdef ORTAVEL_XCB
+    xcb_connection_t *c = conexion();
+    if (!c || !ventana->windowHandle() || !ventana->internalWinId())
+        return {};
+    static const xcb_atom_t extensiones = atomo(c, "_NET_FRAME_EXTENTS");
+    xcb_get_property_reply_t *r = xcb_get_property_reply(
+        c, xcb_get_property(c, 0, xcb_window_t(ventana->internalWinId()), extensiones, XCB_ATOM_CARDINAL, 0, 4), nullptr);
+    QMargins m;
+    if (r && r->format == 32 && xcb_get_property_value_length(r) == 16) {
+        // left, right, top, bottom, in the screen's pixels
+        const auto *v = static_cast<const uint32_t *>(xcb_get_property_value(r));
+        const qreal escala = ventana->windowHandle()->devicePixelRatio();
+        auto logicos = [escala](uint32_t n) { return int(std::ceil(qreal(n) / escala)); };
+        m = QMargins(logicos(v[0]), logicos(v[2]), logicos(v[1]), logicos(v[3]));
+    }
+    std::free(r);
+    return m;
+#else
+    (void)ventana;
+    return {};
 #endif
 }
 }

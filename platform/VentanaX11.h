@@ -1,4 +1,5 @@
 #pragma once
+#include <QMargins>
 
 class QWidget;
 
@@ -11,4 +12,9 @@ namespace VentanaX11 {
 // the group's others, the menu among them. To be called while the window is not mapped yet
 // (from its show event): Qt keeps these states when it maps the window. Nothing happens off X11.
 void FueraDeLaBarra(QWidget *ventana);
+
+// The border the window manager put around a mapped window, as it told (_NET_FRAME_EXTENTS), in
+// the program's pixels, rounded up; empty when it has not told or off X11. Qt learns it later
+// than the first show of another window needs it.
+QMargins Marco(const QWidget *ventana);
 }

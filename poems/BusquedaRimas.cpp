@@ -7,13 +7,11 @@ namespace BusquedaRimas {
 
 QString Preparar(const QString &tecleado)
 {
-    // The poems are stored composed; a text typed or pasted with its accents apart (a letter,
-    // then a combining mark) is composed the same way first.
-    const QString texto = tecleado.normalized(QString::NormalizationForm_C);
+    const QString texto = TextoBuscable(tecleado);
     int i = 0;
     while (i < texto.size() && texto.at(i) == QLatin1Char(' '))
         ++i;
-    QString t = MayusculasMismaLongitud(texto.mid(i));
+    QString t = texto.mid(i);
     while (t.endsWith(QLatin1Char(' ')))
         t.chop(1);
     return t;

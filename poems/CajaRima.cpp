@@ -3,16 +3,68 @@
 #include "shell/Twips.h"
 #include "shell/Paleta.h"
 
+#include <QAbstractTextDocumentLayout>
+#include <QFontInfo>
 #include <QScrollBar>
 #include <QWheelEvent>
 #include <QTextBlock>
 #include <QTextLayout>
+#include <algorithm>
 
 const QColor CajaRima::Fondo(252, 166, 90);
 
 namespace {
 constexpr int Margen = 2;          // between the box's edge and its text, in pixels
 constexpr int PasoTabulador = 40;  // pixels between tab stops
+}
+
+const QString CajaRima::FamiliaDeLasPaginas = QStringLiteral("Comic Neue");
+
+bool CajaRima::FuenteDeLasPaginas()
+{
+    static const bool es = [] {
+        const QFontInfo f(Fuente());
+        return f.family() == FamiliaDeLasPaginas && f.bold() && f.pixelSize() == 15;
+    }();
+    return es;
+}
+
+bool CajaRima::EsLarga() const
+{
+    return Rimas::EsLarga(rima_) || (!FuenteDeLasPaginas() && Paginas() > 1);
+}
+
+int CajaRima::Paginas() const
+{
+    if (FuenteDeLasPaginas())
+        return Rimas::Paginas(rima_);
+    // Every block laid out, not only those in sight: with this font a verse may take two lines.
+    Llenar();
+    for (QTextBlock b = document()->begin(); b.isValid(); b = b.next())
+        if (b.layout()->lineCount() == 0)
+            document()->documentLayout()->blockBoundingRect(b);
+    // The last page shows the end of the text, the empty line after its last line break
+    // included: the pages before it take every line above that.
+    const int total = TotalLineas();
+    const int v = std::max(1, LineasVisibles());
+    const int conTexto = total - (texto_.endsWith(QStringLiteral("\r\n")) ? 1 : 0);
+    return conTexto <= v ? 1 : (total + v - 1) / v;
+}
+
+int CajaRima::Desplazamiento(int pagina) const
+{
+    if (FuenteDeLasPaginas())
+        return Rimas::Desplazamiento(rima_, pagina);
+    if (pagina < 2 || pagina >= Paginas())
+        return 0;
+    // The first character of the page's bottom line.
+    const int linea = pagina * LineasVisibles() - 1;
+    for (QTextBlock b = document()->begin(); b.isValid(); b = b.next()) {
+        const int primera = b.firstLineNumber(), cuantas = b.layout()->lineCount();
+        if (linea >= primera && linea < primera + cuantas)
+            return mapa_.aTexto(b.position() + b.layout()->lineAt(linea - primera).textStart());
+    }
+    return int(texto_.size());
 }
 
 QFont CajaRima::Fuente()

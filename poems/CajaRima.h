@@ -30,6 +30,18 @@ public:
     int PrimeraLineaVisible() const;
     int LineaDe(int offset) const;
 
+    // The poem's pages as this box shows them. With the font the pages were laid out for, the
+    // poem's own: its page count and offsets. With any other font the lines break elsewhere and
+    // the stored offsets would leave verses on no page: the box lays its pages out again, one
+    // page every LineasVisibles lines, so that every line is on a page.
+    bool EsLarga() const;
+    int Paginas() const;
+    // The offset whose line is the bottom line of page p (2..Paginas - 1).
+    int Desplazamiento(int pagina) const;
+    // Whether the font there is the one the pages were laid out for.
+    static bool FuenteDeLasPaginas();
+    static const QString FamiliaDeLasPaginas;
+
     static QFont Fuente();
     static const QColor Fondo;
 

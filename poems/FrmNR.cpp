@@ -6,6 +6,7 @@
 #include "poems/ListaFavoritas.h"
 #include "poems/Rimas.h"
 #include "shell/ArchivoDatos.h"
+#include "shell/Arranque.h"
 #include "shell/BotonGrafico.h"
 #include "shell/CajaTexto.h"
 #include "shell/Carpetas.h"
@@ -18,6 +19,7 @@
 #include "shell/VentanaSeccion.h"
 
 #include <QCloseEvent>
+#include <algorithm>
 #include <QDateTime>
 #include <QLabel>
 #include <QMessageBox>
@@ -161,10 +163,11 @@ void FrmNR::CargarFavoritas()
         for (int i = 1; i <= 10; ++i)
             numFavoritas_ += mv_.Favoritas(i) != RimaVacia ? 1 : 0;
     } else {
-        numFavoritas_ = ListaFavoritas::Cargar(mv_);
-        const QString motivo = ArchivoDatos::Impedimento(ListaFavoritas::Ruta(mv_));
+        QString motivo;
+        numFavoritas_ = ListaFavoritas::Cargar(mv_, &motivo);
+        // Told at once: a list that cannot be read is not written over in this run either.
         if (!motivo.isEmpty())
-            Avisar(motivo);
+            Avisar(motivo, mv_.FavoritasDelArchivo.isEmpty() && ArchivoDatos::Impedimento(Carpetas::DatosParaLeer(mv_, Arranque::ArchivoFavoritas)).isEmpty());
     }
     ImgFavoritas->setEnabled(numFavoritas_ != 0);
     ColocarTitulo(QStringLiteral("Favoritas: %1 de 10").arg(numFavoritas_));
@@ -174,8 +177,15 @@ void FrmNR::CargarFavoritas()
 
 bool FrmNR::GuardarFavoritas(bool avisar)
 {
-    QString error;
-    if (ListaFavoritas::Guardar(mv_, &error)) {
+    QString error, union_;
+    const bool guardadas = ListaFavoritas::Guardar(mv_, &error, &union_);
+    if (!union_.isEmpty()) {
+        ListaCambiada();
+        if (avisar)
+            Mostrar(QMessageBox::Information, QStringLiteral("Las favoritas cambiaron en otra copia del programa."),
+                    union_, QStringLiteral("AvisoUnion"));
+    }
+    if (guardadas) {
         mv_.FavoritasSinGuardar = Falso;
         return true;
     }
@@ -185,27 +195,51 @@ bool FrmNR::GuardarFavoritas(bool avisar)
     return false;
 }
 
+void FrmNR::ListaCambiada()
+{
+    numFavoritas_ = 0;
+    for (int i = 1; i <= 10; ++i)
+        numFavoritas_ += mv_.Favoritas(i) != RimaVacia ? 1 : 0;
+    if (ModoFavoritas() && numFavoritas_ == 0)
+        ActivarModo(false);
+    ImgFavoritas->setEnabled(numFavoritas_ != 0);
+    ImgAnhadir->setEnabled(!ModoFavoritas() && numFavoritas_ < 10);
+    ColocarTitulo(QStringLiteral("Favoritas: %1 de 10").arg(numFavoritas_));
+}
+
 void FrmNR::GuardarCambio()
 {
     // Kept at once, so that a program ending any other way than through this window (a signal,
     // a lost display, a crash) keeps it too. The file loop counts with IndiceFav, which is also
-    // the favourites cursor: the cursor stays where it was.
+    // the favourites cursor: the cursor stays where it was, within the list another copy may
+    // have changed meanwhile.
     const qint16 cursor = mv_.IndiceFav;
+    const int antes = numFavoritas_;
     GuardarFavoritas();
-    mv_.IndiceFav = cursor;
+    mv_.IndiceFav = numFavoritas_ == antes ? cursor : qint16(std::clamp(int(cursor), 1, std::max(1, numFavoritas_)));
 }
 
-void FrmNR::Avisar(const QString &motivo)
+void FrmNR::Avisar(const QString &motivo, bool ilegible)
 {
     // Once in a run: the list goes on in memory, and every later save would only say it again.
     if (mv_.AvisoFavoritasDado)
         return;
     mv_.AvisoFavoritasDado = Verdadero;
+    Mostrar(QMessageBox::Warning,
+            ilegible ? QStringLiteral("Las favoritas guardadas no se pueden leer.")
+                     : QStringLiteral("Las favoritas no se pueden guardar."),
+            motivo + (ilegible ? QStringLiteral(" El programa no lo reemplaza; las favoritas que añada se "
+                                                "conservan mientras siga abierto.")
+                               : QStringLiteral(" La lista se conserva mientras el programa siga abierto.")),
+            QStringLiteral("AvisoFavoritas"));
+}
+
+void FrmNR::Mostrar(QMessageBox::Icon icono, const QString &texto, const QString &detalle, const QString &nombre)
+{
     // Its own window, not the navigator's child, so that it outlives a navigator being closed.
-    auto *aviso = new QMessageBox(QMessageBox::Warning, QStringLiteral("Obras de Ortavel"),
-                                  QStringLiteral("Las favoritas no se pueden guardar."), QMessageBox::Ok);
-    aviso->setObjectName(QStringLiteral("AvisoFavoritas"));
-    aviso->setInformativeText(motivo + QStringLiteral(" La lista se conserva mientras el programa siga abierto."));
+    auto *aviso = new QMessageBox(icono, QStringLiteral("Obras de Ortavel"), texto, QMessageBox::Ok);
+    aviso->setObjectName(nombre);
+    aviso->setInformativeText(detalle);
     aviso->button(QMessageBox::Ok)->setText(QStringLiteral("Aceptar"));
     aviso->setWindowModality(Qt::NonModal);
     aviso->setAttribute(Qt::WA_DeleteOnClose);
@@ -528,6 +562,9 @@ void FrmNR::ImgBorrar_Click()
             mv_.Favoritas(j + 1) = RimaVacia;
         }
     GuardarCambio();
+    // Another copy may have emptied the list meanwhile.
+    if (!ModoFavoritas())
+        return;
     --mv_.IndiceFav;
     if (mv_.IndiceFav == 0)
         mv_.IndiceFav = 1;

@@ -1,5 +1,6 @@
 #pragma once
 #include <utility>
+#include <QMessageBox>
 #include <QPointer>
 #include <QWidget>
 
@@ -82,7 +83,12 @@ private:
     void ColocarTitulo(const QString &texto);
     void ActivarModo(bool activo);
     void GuardarCambio();
-    void Avisar(const QString &motivo);
+    // Says once in a run that the list cannot be kept (or, `ilegible`, that the file cannot be
+    // read and is left as it is).
+    void Avisar(const QString &motivo, bool ilegible = false);
+    void Mostrar(QMessageBox::Icon icono, const QString &texto, const QString &detalle, const QString &nombre);
+    // The list changed under the window (another copy of the program): the count, the controls.
+    void ListaCambiada();
 
     ModVar &mv_;
     QPointer<FrmRimas> visor_;

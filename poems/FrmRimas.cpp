@@ -78,7 +78,7 @@ FrmRimas::FrmRimas(ModVar &mv) : mv_(mv)
     lblNumRima_->setPalette(tinta);
     lblNumRima_->setAttribute(Qt::WA_TranslucentBackground);
     lblNumRima_->setAttribute(Qt::WA_TransparentForMouseEvents);
-    ColocarEtiqueta(Rimas::Titulo(0));
+    ColocarEtiqueta(0);
 
     // Read aloud from the top: the caption first, then verse by verse.
     lector_ = new LectorVoz(this, {[this] { return Lectura::Versos(TxtRima(mv_.RimaActual)->Texto()); },
@@ -89,7 +89,7 @@ FrmRimas::FrmRimas(ModVar &mv) : mv_(mv)
                                    // The top of the poem in sight while its caption is said.
                                    [this] {
                                        const int k = mv_.RimaActual;
-                                       for (int i = 0; i < Rimas::Paginas(k) && TxtRima(k)->PrimeraLineaVisible() > 0; ++i)
+                                       for (int i = 0; i < TxtRima(k)->Paginas() && TxtRima(k)->PrimeraLineaVisible() > 0; ++i)
                                            ImgPagAnt_Click();
                                    }});
     Form_Load();
@@ -114,9 +114,11 @@ void FrmRimas::Form_Load()
     // The boxes took their background when they were made.
 }
 
-void FrmRimas::ColocarEtiqueta(const QString &titulo)
+void FrmRimas::ColocarEtiqueta(int k)
 {
-    lblNumRima_->setText(titulo);
+    lblNumRima_->setText(Rimas::Titulo(k));
+    // Window lists and screen readers name the page by its poem; the page draws no title.
+    setWindowTitle(Rimas::Nombre(k));
     CentrarEtiqueta(lblNumRima_, Twips::rect(EtiquetaIzquierda, EtiquetaArriba, EtiquetaAncho, EtiquetaAlto)
                                      .translated(picFondo_->contentsRect().topLeft()));
 }
@@ -152,7 +154,7 @@ void FrmRimas::Form_Activate()
         if (seguir) {
             const int k = mv_.RimaActual;
             // 3.
-            ColocarEtiqueta(Rimas::Titulo(k));
+            ColocarEtiqueta(k);
             // 4. The poem shown before goes back to its top and out of sight.
             if (k != mv_.RimaMostrada) {
                 CajaRima *antes = TxtRima(mv_.RimaMostrada);
@@ -174,7 +176,7 @@ void FrmRimas::Form_Activate()
                 MostrarAcierto(mv_.AciertoInicio, mv_.AciertoLargo);
             }
             // 7. Page arrows for long poems only; a short poem's page can be dragged.
-            if (Rimas::EsLarga(k)) {
+            if (TxtRima(k)->EsLarga()) {
                 picFondo_->setEnabled(true);
                 MostrarFlechas(true);
             } else if (FlechasALaVista()) {
@@ -208,7 +210,7 @@ void FrmRimas::ImgPagSig_Click()
 {
     lector_->Detener();
     const int k = mv_.RimaActual;
-    const int n = Rimas::Paginas(k);
+    const int n = TxtRima(k)->Paginas();
     if (n > 2) {
         ++mv_.PaginaActual;
         if (mv_.PaginaActual > n) {
@@ -225,7 +227,7 @@ void FrmRimas::ImgPagAnt_Click()
 {
     lector_->Detener();
     const int k = mv_.RimaActual;
-    if (Rimas::Paginas(k) > 2) {
+    if (TxtRima(k)->Paginas() > 2) {
         --mv_.PaginaActual;
         if (mv_.PaginaActual < 1) {
             mv_.PaginaActual = 1;
@@ -242,17 +244,17 @@ void FrmRimas::MostrarPagina()
     const int k = mv_.RimaActual;
     CajaRima *caja = TxtRima(k);
     caja->ColocarCursor(0);
-    if (mv_.PaginaActual == Rimas::Paginas(k))
+    if (mv_.PaginaActual == TxtRima(k)->Paginas())
         caja->ColocarCursor(int(caja->Texto().size()));
     else if (mv_.PaginaActual >= 2)
-        caja->ColocarCursor(Rimas::Desplazamiento(k, mv_.PaginaActual));
+        caja->ColocarCursor(caja->Desplazamiento(mv_.PaginaActual));
 }
 
 void FrmRimas::VerPagina(int pagina)
 {
     // As the arrows show it: a poem of two pages has its top and its end, with no page count.
     const int k = mv_.RimaActual;
-    const int n = Rimas::Paginas(k);
+    const int n = TxtRima(k)->Paginas();
     if (n > 2) {
         mv_.PaginaActual = static_cast<qint16>(pagina);
         MostrarPagina();
@@ -272,7 +274,7 @@ void FrmRimas::MostrarAcierto(int inicio, int largo)
     const int hasta = caja->LineaDe(largo > 0 ? inicio + largo - 1 : inicio);
     // The first page that shows the whole hit; failing that, the first that shows its start.
     int elegida = 0, conInicio = 0;
-    for (int p = 1; p <= Rimas::Paginas(k) && !elegida; ++p) {
+    for (int p = 1; p <= TxtRima(k)->Paginas() && !elegida; ++p) {
         VerPagina(p);
         const int primera = caja->PrimeraLineaVisible();
         const int ultima = primera + caja->LineasVisibles() - 1;
@@ -295,10 +297,10 @@ void FrmRimas::MostrarVerso(const Lectura::Pieza &verso)
     CajaRima *caja = TxtRima(k);
     const int arriba = caja->LineaDe(verso.inicio);
     const int abajo = caja->LineaDe(verso.inicio + verso.largo);
-    if (Rimas::EsLarga(k)) {
-        for (int i = 0; i < Rimas::Paginas(k) && arriba < caja->PrimeraLineaVisible(); ++i)
+    if (TxtRima(k)->EsLarga()) {
+        for (int i = 0; i < TxtRima(k)->Paginas() && arriba < caja->PrimeraLineaVisible(); ++i)
             ImgPagAnt_Click();
-        for (int i = 0; i < Rimas::Paginas(k) && abajo >= caja->PrimeraLineaVisible() + caja->LineasVisibles(); ++i)
+        for (int i = 0; i < TxtRima(k)->Paginas() && abajo >= caja->PrimeraLineaVisible() + caja->LineasVisibles(); ++i)
             ImgPagSig_Click();
     }
     caja->Seleccionar(verso.inicio, verso.largo);

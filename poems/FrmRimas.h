@@ -64,7 +64,7 @@ private:
     void MostrarPagina();
     void VerPagina(int pagina);
     void MostrarAcierto(int inicio, int largo);
-    void ColocarEtiqueta(const QString &titulo);
+    void ColocarEtiqueta(int k);
     void MostrarVerso(const Lectura::Pieza &verso);
 
     ModVar &mv_;

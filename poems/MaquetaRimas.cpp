@@ -25,8 +25,7 @@ int AltoParaLineas(int n)
 QList<Pagina> Paginas(CajaRima &caja)
 {
     QList<Pagina> paginas;
-    const int k = caja.Rima();
-    const int n = Rimas::Paginas(k);
+    const int n = caja.Paginas();
     const int v = caja.LineasVisibles();
     const int largo = int(caja.Texto().size());
     for (int p = 1; p <= n; ++p) {
@@ -34,7 +33,7 @@ QList<Pagina> Paginas(CajaRima &caja)
         if (p == n && n > 1)
             caja.ColocarCursor(largo);
         else if (p >= 2)
-            caja.ColocarCursor(Rimas::Desplazamiento(k, p));
+            caja.ColocarCursor(caja.Desplazamiento(p));
         const int primera = caja.PrimeraLineaVisible();
         paginas.append({primera, qMin(primera + v, caja.TotalLineas()) - 1});
     }
@@ -63,13 +62,20 @@ QStringList Revisar(CajaRima &caja)
                       .arg(caja.width())
                       .arg(b.text().left(40)));
 
+    // The offsets belong to the pages' own font; with another the viewer lays the pages out
+    // again, and there is nothing of them to check.
+    if (!CajaRima::FuenteDeLasPaginas()) {
+        falta(QStringLiteral("the font is not %1: the page offsets were not checked").arg(CajaRima::FamiliaDeLasPaginas));
+        return faltas;
+    }
     const int v = caja.LineasVisibles();
     const int total = caja.TotalLineas();
     const int conTexto = total - 1;  // the empty line after the final line break
     if (!Rimas::EsLarga(k)) {
         if (conTexto > v)
             falta(QStringLiteral("%1 lines do not fit a box of %2 lines").arg(conTexto).arg(v));
-        for (int i = 0; i < conTexto; ++i)
+        // Lines of the text, not of the box: a wrapped verse takes two of the box's.
+        for (int i = 0; i + 1 < ls.size(); ++i)
             if (ls[i] == QLatin1String(" ") || (i > 0 && ls[i].isEmpty() && ls[i - 1].isEmpty()))
                 falta(QStringLiteral("line %1: padding belongs to long poems only").arg(i + 1));
         return faltas;

@@ -13,7 +13,8 @@ struct Pagina {
 };
 
 // The pages as the viewer shows them: page 1 from the top, the middle pages with their offset on
-// the bottom line, the last page at the end of the text.
+// the bottom line, the last page at the end of the text; laid out again where the font is not
+// the one the pages were made for (CajaRima::Paginas).
 QList<Pagina> Paginas(CajaRima &caja);
 
 // Every way in which the poem's text and box disagree with its page layout, one line each,

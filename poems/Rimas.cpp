@@ -95,4 +95,9 @@ QString Titulo(int k)
 {
     return k == 0 ? QStringLiteral("a Oralda") : QString::number(k);
 }
+
+QString Nombre(int k)
+{
+    return k == 0 ? QStringLiteral("Dedicatoria «%1»").arg(Titulo(k)) : QStringLiteral("Rima %1").arg(Titulo(k));
+}
 }

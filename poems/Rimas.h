@@ -26,4 +26,6 @@ QString Texto(int k);
 QString Ruta(int k);
 // The caption over poem k: "a Oralda" for the dedication poem, else its number.
 QString Titulo(int k);
+// Poem k named as a place of the works: «Rima 7», or «Dedicatoria «a Oralda»».
+QString Nombre(int k);
 }

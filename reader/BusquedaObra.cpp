@@ -11,8 +11,10 @@ int BlancosIniciales(const QString &texto)
     return i;
 }
 
-int Largo(const QString &texto)
+int Largo(const QString &tecleado)
 {
+    // Measured as it is found: composed.
+    const QString texto = TextoBuscable(tecleado);
     int fin = int(texto.size());
     while (fin > 0 && texto.at(fin - 1) == QLatin1Char(' '))
         --fin;
@@ -23,7 +25,6 @@ int Buscar(const QString &unidad, const QString &buscado, int columna)
 {
     if (buscado.isEmpty() || columna < 1 || columna > unidad.size())
         return -1;
-    return int(MayusculasMismaLongitud(unidad).indexOf(MayusculasMismaLongitud(buscado), columna - 1,
-                                                       Qt::CaseSensitive));
+    return int(MayusculasMismaLongitud(unidad).indexOf(TextoBuscable(buscado), columna - 1, Qt::CaseSensitive));
 }
 }

@@ -1,11 +1,12 @@
 #pragma once
 #include <QString>
 
-// Finding a search text in the text of a unit. Both are upper-cased letter by letter, so an
+// Finding a search text in the text of a unit. The search text is composed as every search
+// of the program takes it (TextoBuscable); both are upper-cased letter by letter, so an
 // accented small letter finds its accented capital and never the plain letter, and positions
 // are those of the unit's text (CR and LF one character each).
 namespace BusquedaObra {
-// L: the length of the text without its leading and trailing blanks. A hit is selected over
+// L: the length of the composed text without its leading and trailing blanks. A hit is selected over
 // L characters, and the next press goes on L characters further.
 int Largo(const QString &texto);
 

@@ -22,7 +22,6 @@
 #include <QApplication>
 #include <QAbstractItemView>
 #include <QComboBox>
-#include <QFileInfo>
 #include <QMessageBox>
 #include <QLabel>
 #include <QPainter>
@@ -353,8 +352,8 @@ void WorkReader::Form_Load()
     // 1.
     for (QRadioButton *o : {OptMarcar, OptIrA})
         o->setPalette(conFondo(o->palette(), cfg_.colorOpciones));
-    // 2.
-    if (QFileInfo(RutaMarca()).isFile())
+    // 2. Only for a file that going to the mark will read.
+    if (ArchivoDatos::Existe(RutaMarca()))
         OptIrA_Click();
     // 3.
     SeleccionarObra(0);
@@ -632,7 +631,7 @@ void WorkReader::CmdInicial_Click()
 
 QString WorkReader::RutaMarca() const
 {
-    return Carpetas::Datos(mv_, cfg_.archivoMarca);
+    return Carpetas::DatosParaLeer(mv_, cfg_.archivoMarca);
 }
 
 void WorkReader::OptMarcar_Click()
@@ -666,29 +665,21 @@ void WorkReader::CrearMarca()
     const Marca m{ObraActual, UnidadActual, qint16(qBound(0, TxtUnidad->InicioSeleccion(), 32767)),
                   qint32(TxtUnidad->LargoSeleccion())};
     QString error;
-    if (!ArchivoDatos::Escribir(RutaMarca(), MarcaLectura::Registros(m), &error))
+    if (!ArchivoDatos::Escribir(Carpetas::DatosParaEscribir(mv_, cfg_.archivoMarca), MarcaLectura::Registros(m), &error))
         Avisar(QStringLiteral("La marca no se pudo guardar. ") + error);
     CmbObra->setFocus();
 }
 
 void WorkReader::IrAMarca()
 {
-    const std::optional<QByteArray> datos = ArchivoDatos::Leer(RutaMarca());
-    const std::optional<Marca> m = datos ? MarcaLectura::Leer(*datos) : std::nullopt;
-    // Only a mark that names a unit of this window is followed; anything else leaves the reader
-    // where it is.
-    const bool usable = m && m->obra >= 0 && m->obra < CmbObra->count() && m->unidad >= 1 &&
-                        m->unidad <= CmbObra->itemData(m->obra).toInt();
-    if (!usable) {
-        const QFileInfo archivo(RutaMarca());
-        Avisar(archivo.exists() || archivo.isSymLink()
-                   ? QStringLiteral("La marca de lectura guardada está dañada o no se puede leer, y no lleva a "
-                                    "ninguna parte; puede crear otra con «Crear marca».")
-                   : QStringLiteral("No hay ninguna marca de lectura guardada; puede crearla con «Crear marca»."));
+    constexpr int largo = MarcaLectura::NumRegistros * MarcaLectura::LargoRegistro;
+    const std::optional<QByteArray> datos = ArchivoDatos::Leer(RutaMarca(), largo);
+    // A file longer than its four records is damaged.
+    const std::optional<Marca> m = datos && datos->size() <= largo ? MarcaLectura::Leer(*datos) : std::nullopt;
+    // Only a mark that names a unit of this window is followed; anything else (no file, a
+    // damaged one, a link) leaves the reader where it is, without a word.
+    if (!m || !MostrarLugar(m->obra, m->unidad, m->inicio, m->largo))
         CmbObra->setFocus();
-        return;
-    }
-    MostrarLugar(m->obra, m->unidad, m->inicio, m->largo);
 }
 
 bool WorkReader::MostrarLugar(int obra, int unidad, int inicio, int largo)

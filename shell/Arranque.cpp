@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QDir>
 #include <QFileInfo>
+#include <QStringList>
 
 namespace Arranque {
 
@@ -32,19 +33,27 @@ void FijarCarpetaPrograma(ModVar &mv, const QString &carpeta)
 
 bool AsegurarFavoritas(ModVar &mv)
 {
-    const QString ruta = Carpetas::Datos(mv, ArchivoFavoritas);
+    // A list beside the program is the one to read while the user's folder has none.
+    const QString leida = Carpetas::DatosParaLeer(mv, ArchivoFavoritas);
     // A link, a folder or anything else in the file's place is left alone: nothing is created
     // through it, here or elsewhere.
-    if (!ArchivoDatos::Impedimento(ruta).isEmpty())
+    if (!ArchivoDatos::Impedimento(leida).isEmpty())
         return false;
-    if (QFileInfo(ruta).isFile())
+    if (QFileInfo(leida).isFile())
         return true;
+    const QString ruta = Carpetas::DatosParaEscribir(mv, ArchivoFavoritas);
     mv.BufFav = QStringLiteral("95");
     QByteArray registros;
     for (mv.IndiceFav = 1; mv.IndiceFav <= 10; ++mv.IndiceFav)
         registros += mv.BufFav.texto().toLatin1();
     // Written whole, so an interrupted start never leaves a torn list.
     return ArchivoDatos::Escribir(ruta, registros);
+}
+
+void QuitarTemporales(const ModVar &mv)
+{
+    const QStringList nombres = {ArchivoFavoritas, QStringLiteral("MarLec.dat"), QStringLiteral("MarLec1.dat")};
+    ArchivoDatos::QuitarTemporales(mv.RutaDatos.isEmpty() ? mv.RutaApp : mv.RutaDatos, nombres);
 }
 
 }

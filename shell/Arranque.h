@@ -20,5 +20,8 @@ void FijarCarpetaPrograma(ModVar &mv, const QString &carpeta);
 // Returns false when there is no usable file afterwards: the program goes on without it.
 bool AsegurarFavoritas(ModVar &mv);
 
+// Removes what a save cut short by a kill left beside the data files (see ArchivoDatos).
+void QuitarTemporales(const ModVar &mv);
+
 inline const QString ArchivoFavoritas = QStringLiteral("LstFav2.dat");
 }

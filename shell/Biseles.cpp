@@ -5,21 +5,17 @@ namespace {
 void marco(QPainter &p, const QRect &r, QColor arribaFuera, QColor abajoFuera, QColor arribaDentro,
            QColor abajoDentro)
 {
-    const QRect f = r.adjusted(0, 0, -1, -1);
-    const QRect d = f.adjusted(1, 1, -1, -1);
+    // right() and bottom() are the last column and row themselves: the bevel ends on them. Each
+    // line fills its row or column of pixels, which a one-pixel pen on a screen with larger
+    // pixels would straddle.
     auto lados = [&p](const QRect &q, QColor arriba, QColor abajo) {
-        p.setPen(arriba);
-        p.drawLine(q.topLeft(), q.topRight());
-        p.drawLine(q.topLeft(), q.bottomLeft());
-        p.setPen(abajo);
-        p.drawLine(q.bottomLeft(), q.bottomRight());
-        p.drawLine(q.topRight(), q.bottomRight());
+        p.fillRect(QRect(q.left(), q.top(), q.width(), 1), arriba);
+        p.fillRect(QRect(q.left(), q.top(), 1, q.height()), arriba);
+        p.fillRect(QRect(q.left(), q.bottom(), q.width(), 1), abajo);
+        p.fillRect(QRect(q.right(), q.top(), 1, q.height()), abajo);
     };
-    p.save();
-    p.setRenderHint(QPainter::Antialiasing, false);
-    lados(f, arribaFuera, abajoFuera);
-    lados(d, arribaDentro, abajoDentro);
-    p.restore();
+    lados(r, arribaFuera, abajoFuera);
+    lados(r.adjusted(1, 1, -1, -1), arribaDentro, abajoDentro);
 }
 }
 

@@ -37,13 +37,30 @@ bool Instalado(const QString &rutaApp)
            QFileInfo(rutaApp + QStringLiteral(ORTAVEL_DATOS_INSTALADOS)).isDir();
 }
 
+QString DelUsuario(Usuario cual)
+{
+    const char *xdg = cual == Usuario::Datos ? "XDG_DATA_HOME" : "XDG_CONFIG_HOME";
+    // Without HOME, Qt's answer would be a folder at the root.
+    if (!QDir::isAbsolutePath(qEnvironmentVariable(xdg)) && !QDir::isAbsolutePath(qEnvironmentVariable("HOME")))
+        return QString();
+    const QString carpeta = QStandardPaths::writableLocation(
+        cual == Usuario::Datos ? QStandardPaths::GenericDataLocation : QStandardPaths::GenericConfigLocation);
+    return carpeta.isEmpty() ? QString() : carpeta + QLatin1Char('/') + NombrePrograma;
+}
+
 void ElegirDatos(ModVar &mv, bool programaEscribible)
 {
+    mv.SinCarpetaDatos = Falso;
     if (programaEscribible) {
         mv.RutaDatos.clear();
         return;
     }
-    QString carpeta = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    QString carpeta = DelUsuario(Usuario::Datos);
+    if (carpeta.isEmpty()) {
+        mv.RutaDatos.clear();
+        mv.SinCarpetaDatos = Verdadero;
+        return;
+    }
     QDir().mkpath(carpeta);
     if (!carpeta.endsWith(QLatin1Char('/')))
         carpeta += QLatin1Char('/');
@@ -52,7 +69,28 @@ void ElegirDatos(ModVar &mv, bool programaEscribible)
 
 QString Datos(const ModVar &mv, const QString &nombre)
 {
+    if (mv.SinCarpetaDatos)
+        return QString();
     return (mv.RutaDatos.isEmpty() ? mv.RutaApp : mv.RutaDatos) + nombre;
+}
+
+QString DatosParaEscribir(const ModVar &mv, const QString &nombre)
+{
+    if (!mv.RutaDatos.isEmpty() && !mv.SinCarpetaDatos && !QFileInfo(mv.RutaDatos).isDir())
+        QDir().mkpath(mv.RutaDatos);
+    return Datos(mv, nombre);
+}
+
+QString DatosParaLeer(const ModVar &mv, const QString &nombre)
+{
+    const QString propio = Datos(mv, nombre);
+    if (!mv.RutaDatos.isEmpty() || mv.SinCarpetaDatos) {
+        const QFileInfo enDatos(propio);
+        const QFileInfo junto(mv.RutaApp + nombre);
+        if ((propio.isEmpty() || (!enDatos.exists() && !enDatos.isSymLink())) && (junto.exists() || junto.isSymLink()))
+            return junto.filePath();
+    }
+    return propio;
 }
 
 QString Ayuda(const ModVar &mv, const QString &nombre)

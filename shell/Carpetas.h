@@ -21,13 +21,28 @@ bool Escribible(const QString &carpeta);
 // Such a program keeps no files in its folder even when it could (run by root).
 bool Instalado(const QString &rutaApp);
 
+// The user's folder for the program's data files or for its settings, without a trailing
+// separator; empty when the environment names none (no HOME, nor an absolute XDG folder): the
+// program then makes nothing at the root.
+enum class Usuario { Datos, Ajustes };
+QString DelUsuario(Usuario cual);
+
 // Sets RutaDatos: empty when the data files stay in RutaApp, else the user's data folder with
 // one trailing separator, made if missing. A folder that cannot be made is kept all the same:
-// each write then tells the user why it failed.
+// each write then tells the user why it failed. With no user folder to go to, SinCarpetaDatos.
 void ElegirDatos(ModVar &mv, bool programaEscribible);
 
-// The data file `nombre` in RutaDatos, or in RutaApp when no other folder was chosen.
+// The data file `nombre` in RutaDatos, or in RutaApp when no other folder was chosen; empty
+// when there is no folder for it (SinCarpetaDatos).
 QString Datos(const ModVar &mv, const QString &nombre);
+
+// The data file `nombre` to write: as Datos, with the user's data folder made again if it has
+// gone since the start.
+QString DatosParaEscribir(const ModVar &mv, const QString &nombre);
+
+// The data file `nombre` to read: as Datos, but while the user's data folder has none by that
+// name, the one beside the program (a portable copy that was moved to a folder it cannot write).
+QString DatosParaLeer(const ModVar &mv, const QString &nombre);
 
 // The help text `nombre`: beside the program, else in the installed data folder; beside the
 // program when it is nowhere, so the desktop names the file it missed.

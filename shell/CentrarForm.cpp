@@ -1,4 +1,5 @@
 #include "shell/CentrarForm.h"
+#include "shell/VentanaSeccion.h"
 
 #include <QGuiApplication>
 #include <QLabel>
@@ -12,6 +13,8 @@ void CentrarForm(QWidget *ventana)
         r.moveCenter(pantalla->availableGeometry().center());
         ventana->move(r.topLeft());
     }
+    // On a small screen, or one with larger pixels, the middle may put the title bar out of reach.
+    VentanaSeccion::DentroDeLaPantalla(ventana);
 }
 
 void CentrarEtiqueta(QLabel *etiqueta, const QRect &caja)

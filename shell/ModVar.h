@@ -2,6 +2,7 @@
 #include "shell/Tabla.h"
 #include "shell/TextoFijo.h"
 
+#include <QByteArray>
 #include <QString>
 #include <QtGlobal>
 
@@ -37,6 +38,13 @@ struct ModVar {
     // of that once.
     Bandera FavoritasSinGuardar = Falso;
     Bandera AvisoFavoritasDado = Falso;
+    // The favourites as the file held them when last read or written (its ten records, made
+    // valid), to tell a change of this run from one made meanwhile by another copy of the
+    // program; empty while the file was never read.
+    QByteArray FavoritasDelArchivo;
+    // The program's folder takes no files and the environment names no user folder (no HOME):
+    // the data files are read beside the program, and nothing can be kept.
+    Bandera SinCarpetaDatos = Falso;
 
     // A place in a poem that the search over the whole works asks the page to show: the page of
     // poem RimaActual that holds these characters, turned to and with them selected.

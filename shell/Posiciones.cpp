@@ -48,3 +48,8 @@ QString MayusculasMismaLongitud(const QString &texto)
     }
     return r;
 }
+
+QString TextoBuscable(const QString &tecleado)
+{
+    return MayusculasMismaLongitud(tecleado.normalized(QString::NormalizationForm_C));
+}

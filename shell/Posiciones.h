@@ -21,3 +21,8 @@ private:
 // Upper case letter by letter: the text keeps its length, so positions found in it are positions
 // in the original. Small Spanish letters, accented ones too, become their accented capitals.
 QString MayusculasMismaLongitud(const QString &texto);
+
+// A typed or pasted text as every search of the program looks for it: composed first (NFC: a
+// letter typed with its accent apart is the accented letter the texts hold), then upper-cased
+// letter by letter.
+QString TextoBuscable(const QString &tecleado);

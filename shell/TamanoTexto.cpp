@@ -1,10 +1,11 @@
 #include "shell/TamanoTexto.h"
-#include "shell/Carpetas.h"
+#include "shell/Ajustes.h"
 
 #include <QEvent>
 #include <QPlainTextEdit>
 #include <QScrollBar>
-#include <QSettings>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QShortcut>
 #include <QTextBlock>
 #include <QTextLayout>
@@ -13,11 +14,10 @@
 #include <cmath>
 
 namespace {
-QSettings ajustes()
-{
-    return QSettings(Carpetas::NombrePrograma, Carpetas::NombrePrograma);
-}
-QString llave(const QString &clave) { return QStringLiteral("TamanoTexto/") + clave; }
+const QString Grupo = QStringLiteral("TamanoTexto");
+
+// Once in a run: the sizes go on in memory, and every later change would only say it again.
+bool avisado = false;
 
 qreal tamano(const QFont &f)
 {
@@ -50,9 +50,8 @@ TamanoTexto::TamanoTexto(QWidget *ventana, const QList<QPlainTextEdit *> &cajas,
 int TamanoTexto::Guardados(const QString &clave)
 {
     // Whatever the settings file holds, the size stays within the limits.
-    bool ok = false;
-    const int n = ajustes().value(llave(clave)).toInt(&ok);
-    return ok ? std::clamp(n, MinPasos, MaxPasos) : 0;
+    const std::optional<int> n = Ajustes::Entero(Grupo, clave);
+    return n ? std::clamp(*n, MinPasos, MaxPasos) : 0;
 }
 
 void TamanoTexto::Fijar(int pasos)
@@ -62,11 +61,23 @@ void TamanoTexto::Fijar(int pasos)
         return;
     pasos_ = pasos;
     aplicar();
-    QSettings s = ajustes();
-    if (pasos_ == 0)
-        s.remove(llave(clave_));
-    else
-        s.setValue(llave(clave_), pasos_);
+    QString error;
+    if (Ajustes::Fijar(Grupo, clave_, pasos_ == 0 ? std::nullopt : std::optional<int>(pasos_), &error) || avisado)
+        return;
+    avisado = true;
+    auto *aviso = new QMessageBox(QMessageBox::Warning, QStringLiteral("Obras de Ortavel"),
+                                  QStringLiteral("El tamaño de la letra no se puede guardar."), QMessageBox::Ok,
+                                  qobject_cast<QWidget *>(parent()));
+    aviso->setObjectName(QStringLiteral("AvisoAjustes"));
+    aviso->setInformativeText(error + QStringLiteral(" Se conserva mientras el programa siga abierto."));
+    aviso->button(QMessageBox::Ok)->setText(QStringLiteral("Aceptar"));
+    aviso->setAttribute(Qt::WA_DeleteOnClose);
+    aviso->open();
+}
+
+void TamanoTexto::OlvidarAviso()
+{
+    avisado = false;
 }
 
 void TamanoTexto::aplicar()

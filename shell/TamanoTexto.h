@@ -29,6 +29,9 @@ public:
     // The steps the settings keep for `clave`, within the limits.
     static int Guardados(const QString &clave);
 
+    // A size that cannot be kept is told once in a run; between tests, once more.
+    static void OlvidarAviso();
+
 protected:
     bool eventFilter(QObject *objeto, QEvent *e) override;
 

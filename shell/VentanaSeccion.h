@@ -25,6 +25,12 @@ enum class Tipo {
 // same (openbox does) may minimise the window: the menu's button then restores it (Traer).
 void Preparar(QWidget *ventana, Tipo tipo);
 
+// Shifts a window, never resizing it, so that the whole of it, its title bar and border too,
+// lies inside the free area of its screen (the screen less its panels); a window larger than
+// that area keeps its top-left corner on it, where its title bar can still be taken. Every
+// section window is kept so when it is first shown, after it placed itself.
+void DentroDeLaPantalla(QWidget *ventana);
+
 // Brings a section window to the front: restored if it was minimised, shown, raised, and made
 // the active window unless it is of a kind that never takes the activation (SinBorde).
 void Traer(QWidget *ventana);

@@ -43,8 +43,15 @@ public:
         return QString();
     }
 
-    // The X server and the window manager, then the program; check QTest::currentTestFailed().
-    void arrancar(const QString &programa)
+    // The tools that every test on the desktop needs, as herramientaQueFalta names the missing one.
+    static QString faltaParaElEscritorio()
+    {
+        return herramientaQueFalta({"Xvfb", "openbox", "xdotool", "xprop", "xwininfo"}, "xvfb openbox xdotool x11-utils");
+    }
+
+    // The X server and the window manager, then the program, with `ademas` in its environment
+    // (QT_SCALE_FACTOR=2...); check QTest::currentTestFailed().
+    void arrancar(const QString &programa, const QStringList &ademas = {})
     {
         xvfb_.start("Xvfb", {"-displayfd", "1", "-screen", "0", "1280x1024x24", "-nolisten", "tcp"});
         QVERIFY(xvfb_.waitForStarted());
@@ -59,9 +66,19 @@ public:
 
         // The program in a folder of its own, where it keeps its favourites.
         QVERIFY(QFile::copy(programa, carpeta_.filePath("ortavel")));
-        programa_.setProcessEnvironment(entorno());
+        QProcessEnvironment env = entorno();
+        for (const QString &v : ademas)
+            env.insert(v.section(QLatin1Char('='), 0, 0), v.section(QLatin1Char('='), 1));
+        programa_.setProcessEnvironment(env);
         programa_.start(carpeta_.filePath("ortavel"), {});
         QVERIFY(programa_.waitForStarted());
+    }
+
+    // Everything started (arrancar), up to the menu on the screen: its window, 0 on a failure.
+    quint32 arrancarHastaElMenu(const QString &programa, const QStringList &ademas = {})
+    {
+        arrancar(programa, ademas);
+        return QTest::currentTestFailed() ? 0 : buscar(TituloMenu);
     }
 
     void terminar()
@@ -156,7 +173,32 @@ public:
         });
         return w;
     }
-    bool encima(quint32 arriba, quint32 abajo)
+    // A managed window's place on the screen with the window manager's frame around it.
+    QRect conMarco(quint32 w)
+    {
+        const QString info = correr("xwininfo", {"-id", QString::number(w)});
+        auto valor = [&info](const char *campo) {
+            static const QRegularExpression numero(QStringLiteral("(-?\\d+)"));
+            const int i = info.indexOf(QLatin1String(campo));
+            return i < 0 ? 0 : numero.match(info, i + int(std::strlen(campo))).captured(1).toInt();
+        };
+        QRect r(valor("Absolute upper-left X:"), valor("Absolute upper-left Y:"), valor("Width:"), valor("Height:"));
+        // left, right, top, bottom
+        const QList<int> m = [&] {
+            QList<int> l;
+            static const QRegularExpression n(QStringLiteral("\\d+"));
+            const QString t = propiedad(w, "_NET_FRAME_EXTENTS").section(QLatin1Char('='), 1);
+            for (const QRegularExpressionMatch &x : n.globalMatch(t))
+                l << x.captured().toInt();
+            return l;
+        }();
+        if (m.size() == 4)
+            r.adjust(-m[0], -m[2], m[1], m[3]);
+        return r;
+    }
+    // The window's name as window lists show it (UTF-8).
+    QString nombre(quint32 w) { return propiedad(w, "_NET_WM_NAME").section(QLatin1Char('"'), 1, -2); }
+        bool encima(quint32 arriba, quint32 abajo)
     {
         const QList<quint32> p = pila();
         return p.contains(arriba) && p.contains(abajo) && p.indexOf(arriba) > p.indexOf(abajo);

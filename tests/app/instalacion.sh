@@ -46,7 +46,8 @@ echo "installed layout: ok"
 sin_pantalla=(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u DBUS_SESSION_BUS_ADDRESS)
 [ "$("${sin_pantalla[@]}" "$prefijo/bin/ortavel" --version)" = "ortavel (Obras de Ortavel) $version" ] ||
     falla "ortavel --version"
-"${sin_pantalla[@]}" "$prefijo/bin/ortavel" --help | grep -q -- '--buscar TEXTO' || falla "ortavel --help"
+ayuda="$("${sin_pantalla[@]}" "$prefijo/bin/ortavel" --help)" || falla "ortavel --help"
+grep -q -- '--buscar TEXTO' <<<"$ayuda" || falla "ortavel --help: $ayuda"
 "${sin_pantalla[@]}" "$prefijo/bin/ortavel" --buscar corazón >/dev/null || falla "ortavel --buscar corazón"
 rc=0
 "${sin_pantalla[@]}" "$prefijo/bin/ortavel" --rima 95 2>/dev/null || rc=$?
@@ -222,11 +223,14 @@ elif command -v dpkg-deb >/dev/null && command -v cpack >/dev/null; then
         grep -q "\./$f\$" <<<"$contenido" || falla "the package lacks $f"
     done
     dpkg-deb -x "$deb" "$tmp/desempaquetado"
+    # Each output read whole before it is searched: grep -q leaves at its first match.
     if command -v readelf >/dev/null; then
-        ! readelf -S "$tmp/desempaquetado/usr/bin/ortavel" | grep -qE '\.debug_|\.symtab' ||
+        secciones="$(readelf -S "$tmp/desempaquetado/usr/bin/ortavel")"
+        ! grep -qE '\.debug_|\.symtab' <<<"$secciones" ||
             falla "the packaged program keeps its debug information or symbols"
     fi
-    zcat "$tmp/desempaquetado/usr/share/doc/ortavel/changelog.Debian.gz" | head -1 | grep -q "^ortavel ($version-1) " ||
+    cambios="$(zcat "$tmp/desempaquetado/usr/share/doc/ortavel/changelog.Debian.gz")"
+    [[ "${cambios%%$'\n'*}" == "ortavel ($version-1) "* ]] ||
         falla "the Debian changelog does not begin with version $version-1"
     if command -v lintian >/dev/null; then
         informe="$(lintian --fail-on error,warning "$deb" 2>&1)" || { echo "$informe" >&2; falla "lintian"; }

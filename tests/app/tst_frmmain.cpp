@@ -1,7 +1,13 @@
 #include "reader/FrmCelda.h"
 #include "reader/FrmLeyendas.h"
 #include "shell/BotonGrafico.h"
+#include "app/FrmBuscar.h"
 #include "app/FrmMain.h"
+#include "gallery/FrmAutor.h"
+#include "gallery/FrmDocs.h"
+#include "gallery/FrmFotos.h"
+#include "gallery/FrmNF.h"
+#include "shell/CajaTexto.h"
 #include "platform/AbrirShell.h"
 #include "poems/FrmNR.h"
 #include "poems/FrmRimas.h"
@@ -66,6 +72,17 @@ private slots:
         QVERIFY(menu_->ImgTitulo(0)->testAttribute(Qt::WA_TransparentForMouseEvents));
     }
 
+    void ningunBotonDejaVerSuColorFueraDeSuBisel()
+    {
+        // The buttons' last column and row are their bevel's dark line, not their pink face.
+        const QImage menu = menu_->grab().toImage();
+        for (int k = 0; k < FrmMain::NumSecciones; ++k) {
+            const QRect r = menu_->Cmd(k)->geometry();
+            for (const QPoint &p : {r.bottomRight(), QPoint(r.center().x(), r.bottom()), QPoint(r.right(), r.center().y())})
+                QCOMPARE(menu.pixelColor(p), QColor(64, 64, 64));
+        }
+    }
+
     void alEmpezarSoloSeVeElTituloDeLasRimas()
     {
         QVERIFY(menu_->Cmd(FrmMain::Rimas)->hasFocus());
@@ -121,7 +138,7 @@ private slots:
         QVERIFY(menu_->Navegador() != nullptr);
         // The navigator's help button, the other push button of the program, alike.
         struct : AbrirShell::Abridor {
-            void Abrir(QWidget *, const QString &) override {}
+            bool Abrir(QWidget *, const QString &) override { return true; }
         } nadie;
         AbrirShell::Instalar(&nadie);
         int ayudas = 0;
@@ -190,6 +207,69 @@ private slots:
         QCOMPARE(ventana()->UnidadActual, qint16(1));
         QCOMPARE(ventana()->CmbObra->currentIndex(), 0);
         ventana()->close();
+    }
+
+    void controlWCierraLaVentanaDeDelantePorSuPropioCierre_data()
+    {
+        QTest::addColumn<int>("k");  // -1: the search over the whole works
+        QTest::newRow("poems") << int(FrmMain::Rimas);
+        QTest::newRow("legends") << int(FrmMain::Leyendas);
+        QTest::newRow("letters") << int(FrmMain::Celda);
+        QTest::newRow("documentation") << int(FrmMain::Textos);
+        QTest::newRow("credits") << int(FrmMain::Info);
+        QTest::newRow("photographs") << int(FrmMain::Fotos);
+        QTest::newRow("search") << -1;
+    }
+    void controlWCierraLaVentanaDeDelantePorSuPropioCierre()
+    {
+        QFETCH(int, k);
+        auto abrir = [&]() -> QWidget * {
+            if (k < 0) {
+                menu_->AbrirBusqueda();
+                return menu_->Buscador();
+            }
+            menu_->Cmd(k)->click();
+            switch (k) {
+            case FrmMain::Rimas: return menu_->Navegador();
+            case FrmMain::Leyendas: return menu_->VentanaLeyendas();
+            case FrmMain::Celda: return menu_->VentanaCelda();
+            case FrmMain::Textos: return menu_->Documentacion();
+            case FrmMain::Info: return menu_->Creditos();
+            default: return menu_->Album();
+            }
+        };
+        QPointer<QWidget> w = abrir();
+        QVERIFY(w);
+        // The poem page and the photo frame go with their navigators, through their close.
+        QPointer<QWidget> pareja = k == FrmMain::Rimas  ? static_cast<QWidget *>(menu_->Visor())
+                                   : k == FrmMain::Fotos ? static_cast<QWidget *>(menu_->Album()->Marco())
+                                                         : nullptr;
+        w->activateWindow();
+        QTRY_VERIFY(w->isActiveWindow());
+        QTest::keyClick(w, Qt::Key_W, Qt::ControlModifier);
+        QTRY_VERIFY(!w);
+        QTRY_VERIFY(!pareja);
+        QVERIFY(menu_->isVisible());
+        QVERIFY(!menu_->isMinimized());  // the album gives the menu back as it closes
+        if (k < 0) {
+            // And Escape puts the search away.
+            w = abrir();
+            QTRY_VERIFY(w->isActiveWindow());
+            QTest::keyClick(static_cast<FrmBuscar *>(w.data())->TxtBuscar, Qt::Key_Escape);
+            QTRY_VERIFY(!w);
+        }
+    }
+
+    void controlQTerminaElProgramaComoElCierreDelMenu()
+    {
+        menu_->Cmd(FrmMain::Leyendas)->click();
+        QWidget *w = menu_->VentanaLeyendas();
+        w->activateWindow();
+        QTRY_VERIFY(w->isActiveWindow());
+        QTimer::singleShot(0, w, [w] { QTest::keyClick(w, Qt::Key_Q, Qt::ControlModifier); });
+        QTimer::singleShot(5000, qApp, [] { QCoreApplication::exit(1); });
+        QCOMPARE(QCoreApplication::exec(), 0);
+        QVERIFY(!menu_->isVisible() && !w->isVisible());
     }
 
     void cerrarElMenuTerminaElProgramaConLasDemasVentanas()

@@ -44,7 +44,11 @@ QStringList entradas(const QString &carpeta)
 
 struct Registro : AbrirShell::Abridor {
     QStringList destinos;
-    void Abrir(QWidget *, const QString &destino) override { destinos << destino; }
+    bool Abrir(QWidget *, const QString &destino) override
+    {
+        destinos << destino;
+        return true;
+    }
 };
 }
 

@@ -1,4 +1,5 @@
 #include "app/FrmMain.h"
+#include "assets/Arte.h"
 #include "gallery/Contacto.h"
 #include "gallery/Documentos.h"
 #include "gallery/FrmAutor.h"
@@ -12,7 +13,9 @@
 #include "shell/Twips.h"
 
 #include <QClipboard>
+#include <QDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QtTest>
@@ -20,7 +23,12 @@
 namespace {
 struct Grabadora : AbrirShell::Abridor {
     QStringList llamadas;
-    void Abrir(QWidget *, const QString &destino) override { llamadas << destino; }
+    bool hayPrograma = true;  // false: a desktop without a mail program or a browser
+    bool Abrir(QWidget *, const QString &destino) override
+    {
+        llamadas << destino;
+        return hayPrograma;
+    }
 };
 
 QList<int> visibles(const FrmDocs &d)
@@ -215,6 +223,70 @@ private slots:
         menu_->Cmd(FrmMain::Info)->click();
         a = menu_->Creditos();
         QVERIFY(obra());
+        QVERIFY(!a->Nota());  // the desktop opened both
+        AbrirShell::Instalar(antes);
+    }
+
+    void laFlechaDeLosCreditosNoPisaLaOrla()
+    {
+        // Under the arrow that turns to the maker's note the picture is bare paper: the frame's
+        // rules go round it.
+        menu_->Cmd(FrmMain::Info)->click();
+        FrmAutor *a = menu_->Creditos();
+        const QImage fondo = Arte::Imagen(QStringLiteral("autor/fondo")).toImage();
+        const QRect flecha = a->ImgTxtOn()->geometry();
+        for (int y = flecha.top(); y <= flecha.bottom(); ++y)
+            for (int x = flecha.left(); x <= flecha.right(); ++x)
+                QVERIFY2(fondo.pixelColor(x, y).green() > 185, qPrintable(QStringLiteral("%1,%2").arg(x).arg(y)));
+        a->close();
+    }
+
+    void sinProgramaQueLaAbraLaDireccionQuedaParaCopiar_data()
+    {
+        QTest::addColumn<bool>("correo");
+        QTest::newRow("e-mail") << true;
+        QTest::newRow("web page") << false;
+    }
+    void sinProgramaQueLaAbraLaDireccionQuedaParaCopiar()
+    {
+        QFETCH(bool, correo);
+        Grabadora g;
+        g.hayPrograma = false;
+        AbrirShell::Abridor *antes = AbrirShell::Instalar(&g);
+        menu_->Cmd(FrmMain::Info)->click();
+        QPointer<FrmAutor> a = menu_->Creditos();
+        ImagenBoton *img = correo ? a->ImgEmail() : a->ImgUrl();
+        const QString direccion = correo ? Contacto::Correo : Contacto::Web;
+        QTest::mouseClick(img, Qt::LeftButton);
+        // The call is the one the desktop gets; only its failure adds the note.
+        QCOMPARE(g.llamadas, QStringList{correo ? QStringLiteral("mailto: ") + Contacto::Correo : Contacto::Web});
+        QPointer<QDialog> nota = a->Nota();
+        QVERIFY(nota && nota->isVisible());
+        QVERIFY(!nota->isModal());
+        QVERIFY(a->isEnabled() && a->ImgTxtOn()->isVisible());
+        QLineEdit *caja = a->DireccionDeLaNota();
+        QCOMPARE(caja->text(), direccion);
+        QVERIFY(caja->isReadOnly());
+        QCOMPARE(caja->selectedText(), direccion);
+        // Copied as any text is.
+        QTRY_VERIFY(nota->isActiveWindow());
+        QGuiApplication::clipboard()->clear();
+        QTest::keyClick(caja, Qt::Key_C, Qt::ControlModifier);
+        QTRY_COMPARE(QGuiApplication::clipboard()->text(), direccion);
+        // A second failure uses the same note; the credits still answer meanwhile.
+        QTest::mouseClick(img, Qt::LeftButton);
+        QCOMPARE(a->Nota(), nota.data());
+        QCOMPARE(g.llamadas.size(), 2);
+        QTest::mouseClick(a->ImgTxtOn(), Qt::LeftButton);
+        QVERIFY(a->TxtInfo()->isVisible());
+        // Escape puts it away; closing the credits takes it along.
+        QTest::keyClick(caja, Qt::Key_Escape);
+        QTRY_VERIFY(!nota);
+        QTest::mouseClick(img, Qt::LeftButton);
+        nota = a->Nota();
+        QVERIFY(nota);
+        a->close();
+        QTRY_VERIFY(!a && !nota);
         AbrirShell::Instalar(antes);
     }
 };

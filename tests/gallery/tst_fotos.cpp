@@ -1,3 +1,4 @@
+#include "../shell/Bisel.h"
 #include "app/FrmMain.h"
 #include "gallery/FrmFotos.h"
 #include "gallery/FrmNF.h"
@@ -111,6 +112,17 @@ private slots:
         for (int i = 12; i <= 15; ++i)
             nf->ImgSiguiente_Click();
         comprobarFoto(nf, 0, {4560, 6270});
+    }
+
+    void elMarcoDeLaFotografiaLlegaAlBorde()
+    {
+        // The frame is the framed photograph: its bevel is its last column and row, also after
+        // a step to a photograph of another size.
+        FrmNF *nf = abrir();
+        Bisel::Comprobar(nf->Marco()->ImgFoto(0), Bisel::Hundido);
+        nf->ImgSiguiente_Click();
+        QCOMPARE(nf->Marco()->size(), nf->Marco()->ImgFoto(1)->size());
+        Bisel::Comprobar(nf->Marco()->ImgFoto(1), Bisel::Hundido);
     }
 
     void unClicEnElMarcoNoCambiaNada()

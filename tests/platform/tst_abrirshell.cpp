@@ -6,7 +6,11 @@
 namespace {
 struct Registro : AbrirShell::Abridor {
     QList<QPair<QWidget *, QString>> llamadas;
-    void Abrir(QWidget *p, const QString &d) override { llamadas.append({p, d}); }
+    bool Abrir(QWidget *p, const QString &d) override
+    {
+        llamadas.append({p, d});
+        return true;
+    }
 };
 }
 

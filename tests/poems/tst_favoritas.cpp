@@ -1,10 +1,13 @@
 #include "../shell/LimiteArchivos.h"
 #include "Ventanas.h"
 #include "poems/ListaFavoritas.h"
+#include "shell/Arranque.h"
+#include "shell/Carpetas.h"
 #include "shell/ImagenBoton.h"
 
 #include <QLabel>
 #include <QMessageBox>
+#include <sys/stat.h>
 
 class TstFavoritas : public QObject {
     Q_OBJECT
@@ -23,11 +26,11 @@ class TstFavoritas : public QObject {
     }
 
     // The warnings about the file on screen now.
-    static QList<QMessageBox *> avisos()
+    static QList<QMessageBox *> avisos(const QString &nombre = QStringLiteral("AvisoFavoritas"))
     {
         QList<QMessageBox *> l;
         for (QWidget *w : QApplication::topLevelWidgets())
-            if (w->objectName() == QLatin1String("AvisoFavoritas") && w->isVisible())
+            if (w->objectName() == nombre && w->isVisible())
                 l << static_cast<QMessageBox *>(w);
         return l;
     }
@@ -42,7 +45,7 @@ class TstFavoritas : public QObject {
 private slots:
     void cleanup()
     {
-        for (QMessageBox *m : avisos())
+        for (QMessageBox *m : avisos() + avisos(QStringLiteral("AvisoUnion")))
             delete m;
     }
 
@@ -247,6 +250,138 @@ private slots:
         QCOMPARE(v.nr()->NumFavoritas(), 1);
         v.nr()->ImgFavoritas_Click();
         QCOMPARE(v.rimaVisible(), 12);
+    }
+
+    // What a save makes of the list when another copy of the program changed the file since
+    // this one read it: base, the other's list, this one's.
+    void otraCopiaCambioLaLista_data()
+    {
+        QTest::addColumn<QList<qint16>>("base");
+        QTest::addColumn<QList<qint16>>("suya");
+        QTest::addColumn<QList<qint16>>("nuestra");
+        QTest::addColumn<QList<qint16>>("unida");
+        QTest::addColumn<QList<qint16>>("sinSitio");
+        QTest::newRow("each adds one") << QList<qint16>{3, 4} << QList<qint16>{3, 4, 20} << QList<qint16>{3, 4, 10}
+                                       << QList<qint16>{3, 4, 10, 20} << QList<qint16>{};
+        QTest::newRow("the other removed one") << QList<qint16>{3, 4} << QList<qint16>{4} << QList<qint16>{3, 4, 10}
+                                               << QList<qint16>{4, 10} << QList<qint16>{};
+        QTest::newRow("this one removed one") << QList<qint16>{3, 4} << QList<qint16>{3, 4, 20} << QList<qint16>{4}
+                                              << QList<qint16>{4, 20} << QList<qint16>{};
+        QTest::newRow("both added the same") << QList<qint16>{} << QList<qint16>{7} << QList<qint16>{7}
+                                             << QList<qint16>{7} << QList<qint16>{};
+        QTest::newRow("more than ten") << QList<qint16>{1, 2, 3, 4, 5, 6, 7, 8} << QList<qint16>{1, 2, 3, 4, 5, 6, 7, 8, 30, 31}
+                                       << QList<qint16>{1, 2, 3, 4, 5, 6, 7, 8, 9}
+                                       << QList<qint16>{1, 2, 3, 4, 5, 6, 7, 8, 9, 30} << QList<qint16>{31};
+    }
+    void otraCopiaCambioLaLista()
+    {
+        QFETCH(QList<qint16>, base);
+        QFETCH(QList<qint16>, suya);
+        QFETCH(QList<qint16>, nuestra);
+        QFETCH(QList<qint16>, unida);
+        QFETCH(QList<qint16>, sinSitio);
+        QList<qint16> fuera;
+        QCOMPARE(ListaFavoritas::Unir(base, suya, nuestra, &fuera), unida);
+        QCOMPARE(fuera, sinSitio);
+    }
+
+    // Two copies open on one list: A adds 10 after B added 20. Neither favourite is lost, and
+    // A says what happened.
+    void dosCopiasNoSePisanLaLista()
+    {
+        Ventanas v(lista({3, 4}));
+        QFile b(v.dir.filePath("LstFav2.dat"));  // what copy B saves meanwhile
+        QVERIFY(b.open(QIODevice::WriteOnly));
+        b.write(lista({3, 4, 20}));
+        b.close();
+        anadir(v, "10");
+        QCOMPARE(v.archivo(), lista({3, 4, 10, 20}));
+        QCOMPARE(ranuras(v.mv).mid(0, 5), (QList<int>{3, 4, 10, 20, 95}));
+        QCOMPARE(v.nr()->NumFavoritas(), 4);
+        QTRY_COMPARE(avisos(QStringLiteral("AvisoUnion")).size(), 1);
+        QVERIFY(avisos(QStringLiteral("AvisoUnion")).first()->informativeText().startsWith(QStringLiteral("Otra copia del programa")));
+        // B then empties the list while A shows its favourites: A's delete goes by the emptied
+        // list and leaves favourites mode on a poem of its own.
+        v.nr()->ImgFavoritas_Click();
+        QVERIFY(b.open(QIODevice::WriteOnly));
+        b.write(lista({}));
+        b.close();
+        v.nr()->ImgBorrar_Click();
+        QCOMPARE(v.archivo(), lista({}));
+        QVERIFY(!v.nr()->ModoFavoritas());
+        QVERIFY(v.mv.RimaActual >= 0 && v.mv.RimaActual <= 94);
+        QCOMPARE(v.rimaVisible(), v.mv.RimaActual);
+    }
+
+    // A close, of the navigator or of the menu, with nothing changed leaves the file alone.
+    void cerrarSinCambiosNoEscribeNada()
+    {
+        Ventanas v(lista({5, 6}));
+        auto nodo = [&v] {
+            struct stat st {};
+            ::stat(QFile::encodeName(v.dir.filePath("LstFav2.dat")).constData(), &st);
+            return st.st_ino;
+        };
+        const auto antes = nodo();
+        v.nr()->close();
+        QTRY_VERIFY(v.nr() == nullptr);
+        v.menu->Cmd(FrmMain::Rimas)->click();
+        v.nr()->GuardarFavoritas(false);  // as the menu's close does
+        QCOMPARE(nodo(), antes);
+        anadir(v, "07");
+        QVERIFY(nodo() != antes);
+        QCOMPARE(v.archivo(), lista({5, 6, 7}));
+    }
+
+    // A portable copy moved to a folder it cannot write: its list is read there until the
+    // user's data folder has one, and the saves go to the user's folder.
+    void laListaJuntoAlProgramaSeLeeHastaQueElUsuarioTengaLaSuya()
+    {
+        QTemporaryDir programa, usuario;
+        {
+            QFile f(programa.filePath("LstFav2.dat"));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(lista({47, 8}));
+        }
+        qputenv("XDG_DATA_HOME", QFile::encodeName(usuario.path()));
+        ModVar mv;
+        mv.RutaApp = programa.path() + "/";
+        Carpetas::ElegirDatos(mv, false);
+        QCOMPARE(mv.RutaDatos, usuario.filePath("ortavel/"));
+        QVERIFY(Arranque::AsegurarFavoritas(mv));
+        QVERIFY(!QFileInfo::exists(usuario.filePath("ortavel/LstFav2.dat")));
+        QCOMPARE(ListaFavoritas::Cargar(mv), 2);
+        QCOMPARE(ranuras(mv).mid(0, 3), (QList<int>{47, 8, 95}));
+        mv.Favoritas(3) = 12;
+        QVERIFY(ListaFavoritas::Guardar(mv));
+        QFile propia(usuario.filePath("ortavel/LstFav2.dat"));
+        QVERIFY(propia.open(QIODevice::ReadOnly));
+        QCOMPARE(propia.readAll(), lista({47, 8, 12}));
+        QFile junto(programa.filePath("LstFav2.dat"));
+        QVERIFY(junto.open(QIODevice::ReadOnly));
+        QCOMPARE(junto.readAll(), lista({47, 8}));
+        // The user's data folder removed while the program runs: the next save makes it again.
+        QVERIFY(QDir(usuario.filePath("ortavel")).removeRecursively());
+        mv.Favoritas(4) = 13;
+        QString error;
+        QVERIFY2(ListaFavoritas::Guardar(mv, &error), qPrintable(error));
+        QVERIFY(QFileInfo(usuario.filePath("ortavel/LstFav2.dat")).isFile());
+        qunsetenv("XDG_DATA_HOME");
+    }
+
+    // A list of two gigabytes (sparse) is read as far as its ten records, at once.
+    void unaListaEnormeSeLeeSoloHastaSusDiezRegistros()
+    {
+        QTemporaryDir dir;
+        QFile f(dir.filePath("LstFav2.dat"));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(lista({3, 4}));
+        QVERIFY(f.resize(qint64(2) << 30));
+        f.close();
+        ModVar mv;
+        mv.RutaApp = dir.path() + "/";
+        QCOMPARE(ListaFavoritas::Cargar(mv), 2);
+        QCOMPARE(ranuras(mv).mid(0, 3), (QList<int>{3, 4, 95}));
     }
 
     void cerrarElMenuConElNavegadorAbiertoGuardaLasFavoritas()

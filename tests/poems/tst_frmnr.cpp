@@ -10,7 +10,11 @@
 namespace {
 struct Registro : AbrirShell::Abridor {
     QStringList destinos;
-    void Abrir(QWidget *, const QString &d) override { destinos << d; }
+    bool Abrir(QWidget *, const QString &d) override
+    {
+        destinos << d;
+        return true;
+    }
 };
 }
 

@@ -231,6 +231,7 @@ private slots:
     {
         // Lays every box out with the program's font: the 32 long poems overflow and page as their
         // offsets say, every other poem fits its box whole, and no verse wraps.
+        QVERIFY2(CajaRima::FuenteDeLasPaginas(), "the pages' own font is missing: the build should have stopped");
         QWidget pagina;
         pagina.resize(421, 584);
         pagina.show();

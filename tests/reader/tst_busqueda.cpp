@@ -145,6 +145,12 @@ private slots:
         QTest::newRow("a leading blank is matched, not marked") << "el amor" << " amor" << QList<int>{3} << 4;
         QTest::newRow("eñe") << "Ña ña" << "ña" << QList<int>{0, 3} << 2;
         QTest::newRow("across a line break") << "fin\r\nfin" << "n\r\nf" << QList<int>{2} << 4;
+        // Typed with the accent apart, it is composed as the poem search and the whole-works search
+        // compose it, and marks the composed word.
+        QTest::newRow("an accent typed apart")
+            << "corazon y corazón" << QString("coraz" + QString(QChar(u'o')) + QChar(0x0301) + "n") << QList<int>{10} << 7;
+        QTest::newRow("an accent typed apart, with blanks")
+            << "el corazón late" << QString(" coraz" + QString(QChar(u'o')) + QChar(0x0301) + "n ") << QList<int>{3} << 7;
     }
     void loQueEncuentraUnTexto()
     {

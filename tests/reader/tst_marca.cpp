@@ -7,6 +7,7 @@
 #include <QMessageBox>
 #include <QRadioButton>
 #include <QtEndian>
+#include <sys/stat.h>
 
 namespace {
 QByteArray leer(const QString &ruta)
@@ -182,7 +183,9 @@ private slots:
         QTest::newRow("work too wide for its field")
             << (registro(3, 70000) + registro(2, 1) + registro(2, 0) + registro(3, 0)) << false;
         QTest::newRow("text of garbage") << QByteArray(40, 'x') << false;
+        QTest::newRow("a good mark with more after it") << marca(1, 2, 0, 0) + "x" << false;
         QTest::newRow("a link to a good mark") << QByteArray("link") << false;
+        QTest::newRow("a FIFO") << QByteArray("fifo") << false;
         // The place is good, the selection is not: the unit from its top.
         QTest::newRow("selection past the text") << marca(1, 2, 30000, 5) << true;
         QTest::newRow("negative length") << marca(1, 2, 10, -4) << true;
@@ -195,25 +198,28 @@ private slots:
         QFETCH(QByteArray, archivo);
         QFETCH(bool, vaALaUnidad);
         Estado e;
-        const bool enlace = archivo == "link";
+        const bool enlace = archivo == "link", fifo = archivo == "fifo";
         if (enlace) {
             escribir(e.ruta(QStringLiteral("buena.dat")), marca(1, 2, 0, 0));
             QVERIFY(QFile::link(e.ruta(QStringLiteral("buena.dat")), e.ruta(QStringLiteral("MarLec.dat"))));
+        } else if (fifo) {
+            QCOMPARE(::mkfifo(QFile::encodeName(e.ruta(QStringLiteral("MarLec.dat"))).constData(), 0600), 0);
         } else if (!archivo.isNull()) {
             escribir(e.ruta(QStringLiteral("MarLec.dat")), archivo);
         }
         FrmLeyendas w(e.mv);
         w.show();
-        QCOMPARE(w.OptIrA->isChecked(), !archivo.isNull());
+        // Preselected only for a file that going to the mark reads: a link or a FIFO is not one.
+        QCOMPARE(w.OptIrA->isChecked(), !archivo.isNull() && !enlace && !fifo);
         elegir(w, 2);
         w.ImgSiguiente_Click();
         w.TxtCapLey()->Seleccionar(5, 3);
         irAMarca(w);
-        const QString texto = aviso(w);
+        // Nothing is said either way: a mark that leads nowhere leaves the reader where it is.
+        QVERIFY(w.findChildren<QMessageBox *>().isEmpty());
         if (vaALaUnidad) {
             QCOMPARE(w.ObraActual, qint16(1));
             QCOMPARE(w.UnidadActual, qint16(2));
-            QCOMPARE(texto, QString());
             const bool conSeleccion = QTest::currentDataTag() == QByteArray("a 32-bit unit");
             QCOMPARE(w.TxtCapLey()->InicioSeleccion(), conSeleccion ? 5 : 0);
             QCOMPARE(w.TxtCapLey()->LargoSeleccion(), conSeleccion ? 3 : 0);
@@ -221,8 +227,7 @@ private slots:
             QCOMPARE(w.ObraActual, qint16(2));
             QCOMPARE(w.UnidadActual, qint16(2));
             QCOMPARE(w.TxtCapLey()->InicioSeleccion(), 5);
-            QVERIFY(texto.startsWith(archivo.isNull() ? QStringLiteral("No hay ninguna marca")
-                                                      : QStringLiteral("La marca de lectura guardada está dañada")));
+            QCOMPARE(w.TxtCapLey()->LargoSeleccion(), 3);
         }
         // Whatever came of it, the window is in step with itself.
         QVERIFY(w.UnidadActual >= 1 && w.UnidadActual <= w.NumUnidades);
@@ -236,7 +241,7 @@ private slots:
         w.ImgSiguiente_Click();
         QVERIFY(w.UnidadActual <= w.NumUnidades);
         // The damaged file is left for the user, not destroyed.
-        if (!archivo.isNull() && !enlace)
+        if (!archivo.isNull() && !enlace && !fifo)
             QCOMPARE(leer(e.ruta(QStringLiteral("MarLec.dat"))), archivo);
     }
 

@@ -140,17 +140,20 @@ private slots:
             escribir(w->RutaMarca(), b);
             w->ImgMarcador_Click();
 
-            auto *aviso = w->findChild<QMessageBox *>(QStringLiteral("Aviso"));
+            QVERIFY2(!w->findChild<QMessageBox *>(), qPrintable(enHex(b)));
             const std::optional<Marca> m = MarcaLectura::Leer(b);
+            // A file longer than its four records is damaged, whatever they hold.
+            const bool entero = b.size() <= MarcaLectura::NumRegistros * MarcaLectura::LargoRegistro;
+            const bool lleva = entero && m && m->obra >= 0 && m->obra < obras && m->unidad >= 1 &&
+                               m->unidad <= w->CmbObra->itemData(m->obra).toInt();
             const QString texto = w->TextoUnidad(w->ObraActual, w->UnidadActual);
             QVERIFY2(w->TxtUnidad->Texto() == texto, qPrintable(enHex(b)));
             QVERIFY2(w->CmbObra->currentIndex() == w->ObraActual, qPrintable(enHex(b)));
             const int inicio = w->TxtUnidad->InicioSeleccion(), largo = w->TxtUnidad->LargoSeleccion();
             QVERIFY2(inicio >= 0 && largo >= 0 && inicio + largo <= texto.size(), qPrintable(enHex(b)));
-            if (aviso) {
-                // Nothing followed: the reader stays, the notice says why.
+            if (!lleva) {
+                // Nothing followed: the reader stays, and nothing is said.
                 QVERIFY2(w->ObraActual == obraAntes && w->UnidadActual == unidadAntes, qPrintable(enHex(b)));
-                delete aviso;
             } else {
                 QVERIFY2(m && w->ObraActual == m->obra && w->UnidadActual == m->unidad, qPrintable(enHex(b)));
                 QVERIFY2(w->UnidadActual >= 1 && w->UnidadActual <= w->NumUnidades, qPrintable(enHex(b)));

@@ -13,7 +13,7 @@
 #include <QTextBlock>
 #include "shell/ImagenBoton.h"
 #include <QScrollBar>
-#include <QSettings>
+#include "shell/Ajustes.h"
 
 namespace {
 int pixeles(const QPlainTextEdit *c) { return c->font().pixelSize(); }
@@ -46,7 +46,11 @@ class TstTamano : public QObject {
     Q_OBJECT
     QTemporaryDir ajustes_;
 
-    static void limpiar() { QSettings(Carpetas::NombrePrograma, Carpetas::NombrePrograma).clear(); }
+    static void limpiar()
+    {
+        QFile::remove(Ajustes::Ruta());
+        Ajustes::Olvidar();
+    }
 
 private slots:
     void initTestCase()
@@ -121,8 +125,11 @@ private slots:
 
     void unAjusteDanadoNoSaleDeLosLimites()
     {
-        QSettings(Carpetas::NombrePrograma, Carpetas::NombrePrograma).setValue("TamanoTexto/FrmCelda", 500);
-        QSettings(Carpetas::NombrePrograma, Carpetas::NombrePrograma).setValue("TamanoTexto/FrmLeyendas", "mucho");
+        QDir().mkpath(QFileInfo(Ajustes::Ruta()).absolutePath());
+        QFile f(Ajustes::Ruta());
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("[TamanoTexto]\nFrmCelda=500\nFrmLeyendas=mucho\n");
+        f.close();
         QCOMPARE(TamanoTexto::Guardados(QStringLiteral("FrmCelda")), TamanoTexto::MaxPasos);
         QCOMPARE(TamanoTexto::Guardados(QStringLiteral("FrmLeyendas")), 0);
     }

@@ -1,3 +1,4 @@
+#include "EntradasDatos.h"
 #include "LimiteArchivos.h"
 #include "shell/ArchivoDatos.h"
 
@@ -34,18 +35,7 @@ class TstArchivoDatos : public QObject {
 
 private slots:
     // What stands in the file's place, and what reading and writing do with it.
-    void soloUnArchivoNormal_data()
-    {
-        QTest::addColumn<QString>("entrada");
-        QTest::addColumn<bool>("seLee");
-        QTest::addColumn<bool>("seEscribe");
-        QTest::newRow("regular file") << "archivo" << true << true;
-        QTest::newRow("nothing yet") << "nada" << false << true;
-        QTest::newRow("link to a file elsewhere") << "enlace" << false << false;
-        QTest::newRow("dangling link") << "enlace roto" << false << false;
-        QTest::newRow("folder") << "carpeta" << false << false;
-        QTest::newRow("fifo") << "fifo" << false << false;
-    }
+    void soloUnArchivoNormal_data() { EntradasDatos::Filas(); }
     void soloUnArchivoNormal()
     {
         QFETCH(QString, entrada);
@@ -54,20 +44,12 @@ private slots:
         QTemporaryDir programa, fuera;
         const QString ruta = programa.filePath("LstFav2.dat");
         const QString destino = fuera.filePath("otro.dat");
-        if (entrada == "archivo")
-            escribir(ruta, viejo);
-        else if (entrada == "enlace") {
-            escribir(destino, viejo);
-            QVERIFY(QFile::link(destino, ruta));
-        } else if (entrada == "enlace roto")
-            QVERIFY(QFile::link(destino, ruta));
-        else if (entrada == "carpeta")
-            QVERIFY(QDir(programa.path()).mkdir("LstFav2.dat"));
-        else if (entrada == "fifo")
-            QCOMPARE(::mkfifo(QFile::encodeName(ruta).constData(), 0644), 0);
+        QVERIFY(EntradasDatos::Poner(entrada, ruta, destino, viejo));
 
-        const std::optional<QByteArray> leido = ArchivoDatos::Leer(ruta);
+        const std::optional<QByteArray> leido = ArchivoDatos::Leer(ruta, 20);
         QCOMPARE(leido.has_value(), seLee);
+        // A file counts as there exactly when it would be read.
+        QCOMPARE(ArchivoDatos::Existe(ruta), seLee);
         if (seLee)
             QCOMPARE(*leido, viejo);
         QCOMPARE(ArchivoDatos::Impedimento(ruta).isEmpty(), seEscribe);
@@ -145,6 +127,34 @@ private slots:
         QVERIFY(!escrito);
         QVERIFY(!QFileInfo::exists(otra));
         QCOMPARE(entradas(dir.path()), QStringList{"LstFav2.dat"});
+    }
+    // No more is read than the format holds, plus one byte to tell a longer file: a sparse file
+    // of two gigabytes costs what a small one does.
+    void seLeeSoloLoQueElFormatoPuedeTener()
+    {
+        QTemporaryDir dir;
+        const QString ruta = dir.filePath("MarLec.dat");
+        escribir(ruta, QByteArray(40, 'a'));
+        QFile f(ruta);
+        QVERIFY(f.open(QIODevice::ReadWrite));
+        QVERIFY(f.resize(qint64(2) << 30));
+        f.close();
+        QCOMPARE(ArchivoDatos::Leer(ruta, 40).value_or(QByteArray()), QByteArray(40, 'a') + '\0');
+        escribir(ruta, "corto");
+        QCOMPARE(ArchivoDatos::Leer(ruta, 40).value_or(QByteArray()), QByteArray("corto"));
+    }
+
+    // What the user is told when a file cannot be made: the folder it was meant for, and why.
+    void noPoderCrearDiceDondeYPorQue()
+    {
+        QTemporaryDir dir;
+        const QString ruta = dir.filePath("datos/ortavel/LstFav2.dat");
+        QString error;
+        QVERIFY(!ArchivoDatos::Escribir(ruta, nuevo, &error));
+        QCOMPARE(error, QStringLiteral("No se puede crear «LstFav2.dat» en la carpeta «%1»: la carpeta no existe y no "
+                                       "se puede crear.").arg(dir.filePath("datos/ortavel")));
+        QVERIFY(!ArchivoDatos::Escribir(QString(), nuevo, &error));
+        QVERIFY2(error.contains(QStringLiteral("HOME")), qPrintable(error));
     }
 };
 

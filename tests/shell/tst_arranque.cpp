@@ -2,6 +2,8 @@
 #include "shell/Arranque.h"
 #include "app/FrmMain.h"
 #include "shell/ModVar.h"
+#include "poems/ListaFavoritas.h"
+#include "shell/Carpetas.h"
 
 #include <QtTest>
 
@@ -111,6 +113,64 @@ private slots:
         QCOMPARE(leer(destino), roto ? QByteArray() : QByteArray("ajeno"));
         QCOMPARE(QFileInfo::exists(destino), !roto);
         QCOMPARE(QDir(fuera.path()).entryList(QDir::Files | QDir::Hidden).size(), roto ? 0 : 1);
+    }
+    // A save cut short by a kill at its last step leaves "LstFav2.dat.XXXXXX": the next start
+    // takes away those of our own names that have lain there a while, and nothing else.
+    void losTemporalesViejosSeQuitanAlArrancar()
+    {
+        QTemporaryDir dir;
+        auto crear = [&dir](const QString &nombre, int segundos) {
+            QFile f(dir.filePath(nombre));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("12");
+            f.close();
+            const QDateTime cuando = QDateTime::currentDateTime().addSecs(-segundos);
+            QVERIFY(f.open(QIODevice::ReadWrite));
+            QVERIFY(f.setFileTime(cuando, QFileDevice::FileModificationTime));
+        };
+        crear("LstFav2.dat.aB3xYz", 3600);
+        crear("MarLec1.dat.Q0q0Q0", 600);
+        crear("MarLec.dat.ahora1", 0);         // another copy may be saving now
+        crear("LstFav2.dat.aB3xY", 3600);      // not our pattern
+        crear("notas.txt.aB3xYz", 3600);       // not our name
+        crear("LstFav2.dat.aB3xYz.txt", 3600);
+        QVERIFY(QFile::link(dir.filePath("notas.txt.aB3xYz"), dir.filePath("MarLec.dat.enlace")));
+        ModVar mv;
+        FrmMain menu(mv, dir.path());
+        QDir d(dir.path());
+        QCOMPARE(d.entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name),
+                 (QStringList{"LstFav2.dat", "LstFav2.dat.aB3xY", "LstFav2.dat.aB3xYz.txt", "MarLec.dat.ahora1",
+                              "MarLec.dat.enlace", "notas.txt.aB3xYz"}));
+    }
+    // No HOME and a program folder that takes no files: Qt would name folders at the root. The
+    // program makes nothing anywhere, reads what lies beside it, and a save says why it fails.
+    void sinCasaNadaSeCreaEnLaRaiz()
+    {
+        const QByteArray home = qgetenv("HOME"), datos = qgetenv("XDG_DATA_HOME");
+        qunsetenv("HOME");
+        qunsetenv("XDG_DATA_HOME");
+        const bool habia = QFileInfo::exists("/.local");
+        QTemporaryDir programa;
+        QFile f(programa.filePath("LstFav2.dat"));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("7 " + QByteArray("95").repeated(9));
+        f.close();
+        ModVar mv;
+        mv.RutaApp = programa.path() + "/";
+        Carpetas::ElegirDatos(mv, false);
+        QVERIFY(mv.SinCarpetaDatos);
+        QCOMPARE(Carpetas::Datos(mv, Arranque::ArchivoFavoritas), QString());
+        QCOMPARE(Carpetas::DatosParaLeer(mv, Arranque::ArchivoFavoritas), programa.filePath("LstFav2.dat"));
+        QVERIFY(Arranque::AsegurarFavoritas(mv));
+        QCOMPARE(ListaFavoritas::Cargar(mv), 1);
+        mv.Favoritas(2) = 8;
+        QString error;
+        QVERIFY(!ListaFavoritas::Guardar(mv, &error));
+        QVERIFY2(error.contains(QStringLiteral("HOME")), qPrintable(error));
+        QCOMPARE(QFileInfo::exists("/.local"), habia);
+        qputenv("HOME", home);
+        if (!datos.isNull())
+            qputenv("XDG_DATA_HOME", datos);
     }
 };
 

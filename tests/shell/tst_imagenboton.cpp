@@ -1,3 +1,5 @@
+#include "Bisel.h"
+#include "shell/BotonGrafico.h"
 #include "shell/ImagenBoton.h"
 
 #include <QtTest>
@@ -46,6 +48,20 @@ private slots:
         QCOMPARE(clics_, 1);
         QCOMPARE(marcoAlHacerClic_, 0);  // the frame was gone before the action ran
         QCOMPARE(img_->size(), QSize(32, 32));
+    }
+
+    void laImagenPulsadaLlegaAlUltimoPixel()
+    {
+        QTest::mousePress(img_, Qt::LeftButton, {}, QPoint(10, 10));
+        Bisel::Comprobar(img_, Bisel::Hundido);
+        QTest::mouseRelease(img_, Qt::LeftButton, {}, QPoint(10, 10));
+        // A push button with a coloured face, raised and pressed: no face shows outside its bevel.
+        auto *cmd = new BotonGrafico(ventana_.get(), 1500, 120, 855, 855);
+        cmd->FijarColorFondo(QColor(251, 165, 187));
+        cmd->show();
+        Bisel::Comprobar(cmd, Bisel::Elevado);
+        cmd->setDown(true);
+        Bisel::Comprobar(cmd, Bisel::Hundido);
     }
 
     void soltarFueraOConOtroBotonNoHaceNada_data()

@@ -12,6 +12,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <cstdio>
 
@@ -29,6 +30,10 @@ int main(int argc, char *argv[])
     const QString capturas = iCap > 0 && iCap + 1 < args.size() ? args[iCap + 1] : QString();
     QWidget pagina;
     pagina.resize(421, 584);
+    if (!CajaRima::FuenteDeLasPaginas())
+        std::printf("the font here is %s, not %s: the lines break elsewhere, and the viewer lays the pages out "
+                    "again, every page as many lines as its box shows\n",
+                    qPrintable(QFontInfo(CajaRima::Fuente()).family()), qPrintable(CajaRima::FamiliaDeLasPaginas));
     for (int k = 0; k < Rimas::NumRimas; ++k) {
         if (sola >= 0 && k != sola)
             continue;
@@ -68,7 +73,13 @@ int main(int argc, char *argv[])
             continue;
         const QStringList faltas = MaquetaRimas::Revisar(caja);
         std::printf("%2d: %d lines, box shows %d, %d page(s)%s\n", k, caja.TotalLineas(),
-                    caja.LineasVisibles(), Rimas::Paginas(k), Rimas::EsLarga(k) ? " (long)" : "");
+                    caja.LineasVisibles(), caja.Paginas(), caja.EsLarga() ? " (long)" : "");
+        if (caja.Paginas() > 1) {
+            std::printf("    pages, by the box's lines:");
+            for (const MaquetaRimas::Pagina &p : MaquetaRimas::Paginas(caja))
+                std::printf(" %d-%d", p.primeraLinea + 1, p.ultimaLinea + 1);
+            std::printf("\n");
+        }
         for (const QString &f : faltas)
             std::printf("    %s\n", qPrintable(f));
         if (!capturas.isEmpty()) {
@@ -76,7 +87,7 @@ int main(int argc, char *argv[])
             for (int p = 0; p < paginas.size(); ++p) {
                 caja.ColocarCursor(0);
                 if (p > 0)
-                    caja.ColocarCursor(p + 1 == Rimas::Paginas(k) ? int(caja.Texto().size()) : Rimas::Desplazamiento(k, p + 1));
+                    caja.ColocarCursor(p + 1 == caja.Paginas() ? int(caja.Texto().size()) : caja.Desplazamiento(p + 1));
                 caja.grab().save(QStringLiteral("%1/%2-%3.png").arg(capturas).arg(k, 2, 10, QLatin1Char('0')).arg(p + 1));
             }
         }
