@@ -215,6 +215,12 @@ Contexto Obras::ContextoDe(const Acierto &a) const
     return c;
 }
 
+QString Obras::LineaDe(const Acierto &a) const
+{
+    const Contexto c = ContextoDe(a);
+    return TextoDe(a.texto).lugar + QStringLiteral(": ") + c.antes + c.hallado + c.despues;
+}
+
 std::vector<Texto> TextosDeLaObra(const ModVar &mv)
 {
     std::vector<Texto> textos;

@@ -66,6 +66,8 @@ public:
 
     Resultado Buscar(const QString &tecleado, const Opciones &opciones = {}) const;
     Contexto ContextoDe(const Acierto &a) const;
+    // The hit on one line: its place, a colon, the words around it.
+    QString LineaDe(const Acierto &a) const;
 
     const Texto &TextoDe(int i) const { return textos_[std::size_t(i)]; }
     int NumTextos() const { return int(textos_.size()); }

@@ -144,7 +144,7 @@ public:
             case Hallado: return c.hallado;
             case Despues: return c.despues;
             case Qt::ToolTipRole: return c.antes + c.hallado + c.despues;
-            default: return textos_->TextoDe(a.texto).lugar + QStringLiteral(": ") + c.antes + c.hallado + c.despues;
+            default: return textos_->LineaDe(a);
             }
         }
         return {};

@@ -22,8 +22,9 @@ paquetes=(
 # the tools that drive them and read the window manager's hints, and one that reads the clipboard.
 if [ "$accion" = test ]; then
     paquetes+=(xvfb openbox xdotool x11-utils xclip)
-    # and check the desktop entry and the AppStream metainfo with the standard validators.
-    paquetes+=(desktop-file-utils appstream)
+    # and check the desktop entry and the AppStream metainfo with the standard validators, the
+    # Debian package with lintian, and two starts of the program on a session bus of their own.
+    paquetes+=(desktop-file-utils appstream lintian dbus-daemon)
 fi
 # The benchmarks are built with the tests and run on a virtual X server of their own.
 if [ "$accion" != run ]; then
@@ -46,7 +47,11 @@ cmake --build --preset default
 if [ "$accion" = run ]; then
     exec ./build/ortavel
 elif [ "$accion" = bench ]; then
-    exec xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" ./build/tools/bench/ortavel_bench
+    # On a session bus of its own, where there is one to start: the programs it starts take their
+    # name on the bus as on a desktop, and never hand their start to one open on the desktop.
+    bus=()
+    command -v dbus-run-session >/dev/null && bus=(dbus-run-session --)
+    exec "${bus[@]}" xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" ./build/tools/bench/ortavel_bench
 else
     QT_QPA_PLATFORM=offscreen ctest --preset default
     # The same suite again, built with AddressSanitizer and UndefinedBehaviorSanitizer.

@@ -1,20 +1,23 @@
 #!/usr/bin/env bash
 # The program as `cmake --install` lays it out in a fresh prefix: every file in its place, the
-# desktop entry and the metainfo pass the desktop's validators, the installed program runs from
-# a folder it cannot write to and keeps its favourites in the user's data folder, and the Debian
-# package names what the program needs. A missing tool skips its part, saying so; the whole test
-# is skipped (77) only when nothing could be checked beyond the layout.
+# desktop entry and the metainfo pass the desktop's validators, the installed program answers
+# its command line without a display, runs from a folder it cannot write to and keeps its
+# favourites in the user's data folder, a second start hands its request to the first, and the
+# Debian package names what the program needs and passes lintian. A missing tool skips its part,
+# saying so; the whole test is skipped (77) only when nothing could be checked beyond the layout.
 set -euo pipefail
 construccion="$1"
 id="$2"
+version="$3"
 
 tmp="$(mktemp -d)"
 chmod 755 "$tmp"
 programa=
 xvfb=
 gestor=
+bus=
 fin() {
-    for p in "$programa" "$gestor" "$xvfb"; do [ -n "$p" ] && kill "$p" 2>/dev/null || true; done
+    for p in "$programa" "$gestor" "$xvfb" "$bus"; do [ -n "$p" ] && kill "$p" 2>/dev/null || true; done
     chmod -R u+w "$tmp" 2>/dev/null || true
     rm -rf "$tmp"
 }
@@ -26,7 +29,8 @@ prefijo="$tmp/usr"
 cmake --install "$construccion" --prefix "$prefijo" >/dev/null
 for f in bin/ortavel share/ortavel/RimAyuda.txt share/ortavel/LeyAyuda.txt share/ortavel/CelAyuda.txt \
     "share/applications/$id.desktop" "share/metainfo/$id.metainfo.xml" \
-    "share/icons/hicolor/scalable/apps/$id.svg"; do
+    "share/icons/hicolor/scalable/apps/$id.svg" share/man/man1/ortavel.1.gz share/doc/ortavel/copyright \
+    share/doc/ortavel/changelog.Debian.gz; do
     [ -f "$prefijo/$f" ] || falla "not installed: $f"
 done
 for n in 16 22 24 32 48 64 128 256; do
@@ -37,6 +41,18 @@ for n in 16 22 24 32 48 64 128 256; do
         falla "the ${n}x${n} icon has another size"
 done
 echo "installed layout: ok"
+
+# The command line answers with no display and no bus at all.
+sin_pantalla=(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u DBUS_SESSION_BUS_ADDRESS)
+[ "$("${sin_pantalla[@]}" "$prefijo/bin/ortavel" --version)" = "ortavel (Obras de Ortavel) $version" ] ||
+    falla "ortavel --version"
+ayuda="$("${sin_pantalla[@]}" "$prefijo/bin/ortavel" --help)" || falla "ortavel --help"
+grep -q -- '--buscar TEXTO' <<<"$ayuda" || falla "ortavel --help: $ayuda"
+"${sin_pantalla[@]}" "$prefijo/bin/ortavel" --buscar corazón >/dev/null || falla "ortavel --buscar corazón"
+rc=0
+"${sin_pantalla[@]}" "$prefijo/bin/ortavel" --rima 95 2>/dev/null || rc=$?
+[ "$rc" -eq 2 ] || falla "ortavel --rima 95 ended with $rc"
+echo "command line: answers without a display"
 
 if command -v desktop-file-validate >/dev/null; then
     desktop-file-validate "$prefijo/share/applications/$id.desktop" || falla "desktop-file-validate"
@@ -116,6 +132,13 @@ if [ -n "$casa" ]; then
         gestor=$!
         sleep 0.5
         x() { DISPLAY="$pantalla" xdotool "$@"; }
+        # A session bus of this test's own, for the second start below.
+        direccion=unix:path=/nonexistent
+        if command -v dbus-daemon >/dev/null; then
+            datos_bus="$(env -i PATH="$PATH" HOME="$casa" "${como[@]}" dbus-daemon --session --fork --print-address=1 --print-pid=1)"
+            direccion="$(sed -n 1p <<<"$datos_bus")"
+            bus="$(sed -n 2p <<<"$datos_bus")"
+        fi
         # The window whose title matches, waited for up to ten seconds.
         ventana() {
             local id
@@ -125,8 +148,10 @@ if [ -n "$casa" ]; then
                 sleep 0.1
             done
         }
-        env -i "${san[@]}" PATH="$PATH" HOME="$casa" XDG_DATA_HOME="$casa/datos" XDG_CONFIG_HOME="$casa/config" \
-            XDG_CACHE_HOME="$casa/cache" XDG_RUNTIME_DIR="$casa/run" DISPLAY="$pantalla" QT_QPA_PLATFORM=xcb "${como[@]}" "$prefijo/bin/ortavel" &
+        en_x=(env -i "${san[@]}" PATH="$PATH" HOME="$casa" XDG_DATA_HOME="$casa/datos" XDG_CONFIG_HOME="$casa/config"
+            XDG_CACHE_HOME="$casa/cache" XDG_RUNTIME_DIR="$casa/run" DISPLAY="$pantalla" QT_QPA_PLATFORM=xcb
+            DBUS_SESSION_BUS_ADDRESS="$direccion" "${como[@]}" "$prefijo/bin/ortavel")
+        "${en_x[@]}" &
         programa=$!
         menu="$(ventana '^Obras de Ortavel$')"
         [ -n "$menu" ] || falla "the installed program shows no menu on the X desktop"
@@ -138,6 +163,26 @@ if [ -n "$casa" ]; then
         x mousemove --sync --window "$nr" 80 93 click 1
         for _ in $(seq 50); do [ "$(cat "$lista")" != "95959595959595959595" ] && break; sleep 0.1; done
         [ "$(cat "$lista")" = "0 959595959595959595" ] || falla "favourite not kept: $(cat "$lista")"
+        if [ -n "$bus" ]; then
+            # A second start hands poem 7 to the first and ends; the first shows it in the same
+            # navigator, and a favourite added there joins the first one.
+            rc=0
+            timeout 60 "${en_x[@]}" --rima 7 || rc=$?
+            [ "$rc" -eq 0 ] || falla "the second start ended with $rc"
+            kill -0 "$programa" 2>/dev/null || falla "the first start ended"
+            x mousemove --sync --window "$nr" 80 93 click 1
+            for _ in $(seq 50); do [ "$(cat "$lista")" = "0 7 9595959595959595" ] && break; sleep 0.1; done
+            [ "$(cat "$lista")" = "0 7 9595959595959595" ] || falla "favourites through both starts: $(cat "$lista")"
+            # A bare second start brings the menu forward.
+            rc=0
+            timeout 60 "${en_x[@]}" || rc=$?
+            [ "$rc" -eq 0 ] || falla "the bare second start ended with $rc"
+            for _ in $(seq 100); do [ "$(x getactivewindow 2>/dev/null)" = "$menu" ] && break; sleep 0.1; done
+            [ "$(x getactivewindow 2>/dev/null)" = "$menu" ] || falla "a bare second start did not bring the menu forward"
+            echo "installed program on X: a second start served by the first, both favourites kept"
+        else
+            saltados+=("the second start: dbus-daemon is missing (Debian package dbus-daemon)")
+        fi
         x windowactivate --sync "$menu"; x key Tab Return
         ley="$(ventana 'LEYENDAS')"
         [ -n "$ley" ] || falla "no legend window"
@@ -150,8 +195,8 @@ if [ -n "$casa" ]; then
         kill -TERM "$programa"
         wait "$programa" || falla "the installed program did not end cleanly"
         programa=
-        kill "$gestor" "$xvfb" 2>/dev/null || true
-        gestor= xvfb=
+        kill "$gestor" "$xvfb" $bus 2>/dev/null || true
+        gestor= xvfb= bus=
         [ "$(ls -A "$prefijo/bin")" = ortavel ] || falla "files beside the installed program: $(ls -A "$prefijo/bin")"
         echo "installed program on X: favourite and reading mark in the user's folder"
     else
@@ -159,18 +204,42 @@ if [ -n "$casa" ]; then
     fi
 fi
 
-if command -v dpkg-deb >/dev/null && command -v cpack >/dev/null; then
-    (cd "$construccion" && cpack -G DEB -B "$tmp/paquete" >/dev/null)
+if grep -q '^CMAKE_CXX_FLAGS:STRING=.*sanitize' "$construccion/CMakeCache.txt"; then
+    saltados+=("the Debian package: a build with the sanitizers makes none")
+elif command -v dpkg-deb >/dev/null && command -v cpack >/dev/null; then
+    (cd "$construccion" && cpack -G DEB -B "$tmp/paquete" >/dev/null 2>&1) || falla "cpack"
     deb="$(ls "$tmp"/paquete/*.deb)"
-    depende="$(dpkg-deb -f "$deb" Depends)"
-    for p in libqt6widgets6 libqt6svg6 qt6-translations-l10n fonts-comic-neue fonts-ebgaramond fonts-liberation2; do
+    campo() { dpkg-deb -f "$deb" "$1"; }
+    [ "$(campo Version)" = "$version-1" ] || falla "package version $(campo Version), not $version-1"
+    depende="$(campo Depends)"
+    for p in libqt6widgets6 libqt6svg6 libqt6dbus6 qt6-translations-l10n fonts-comic-neue fonts-ebgaramond fonts-liberation2; do
         grep -q "\b$p\b" <<<"$depende" || falla "the package does not depend on $p: $depende"
     done
-    # Listed whole first: grep -q leaves at its first match, and the lister's broken pipe would
-    # fail the pipeline.
+    [ "$(campo Recommends)" = "qt6-speech-speechd-plugin, speech-dispatcher, speech-dispatcher-espeak-ng, xdg-utils" ] ||
+        falla "the package recommends: $(campo Recommends)"
     contenido="$(dpkg-deb -c "$deb")"
-    grep -q "./usr/share/applications/$id.desktop" <<<"$contenido" || falla "the package lacks the desktop entry"
-    echo "Debian package: $(basename "$deb")"
+    for f in "usr/share/applications/$id.desktop" usr/share/doc/ortavel/copyright \
+        usr/share/doc/ortavel/changelog.Debian.gz usr/share/man/man1/ortavel.1.gz; do
+        grep -q "\./$f\$" <<<"$contenido" || falla "the package lacks $f"
+    done
+    dpkg-deb -x "$deb" "$tmp/desempaquetado"
+    # Each output read whole before it is searched: grep -q leaves at its first match.
+    if command -v readelf >/dev/null; then
+        secciones="$(readelf -S "$tmp/desempaquetado/usr/bin/ortavel")"
+        ! grep -qE '\.debug_|\.symtab' <<<"$secciones" ||
+            falla "the packaged program keeps its debug information or symbols"
+    fi
+    cambios="$(zcat "$tmp/desempaquetado/usr/share/doc/ortavel/changelog.Debian.gz")"
+    [[ "${cambios%%$'\n'*}" == "ortavel ($version-1) "* ]] ||
+        falla "the Debian changelog does not begin with version $version-1"
+    if command -v lintian >/dev/null; then
+        informe="$(lintian --fail-on error,warning "$deb" 2>&1)" || { echo "$informe" >&2; falla "lintian"; }
+        grep -E '^[EW]: ' <<<"$informe" && falla "lintian"
+        echo "lintian: no error, no warning"
+    else
+        saltados+=("lintian on the package: lintian is missing (Debian package lintian)")
+    fi
+    echo "Debian package: $(basename "$deb"), Installed-Size $(campo Installed-Size) KB"
 else
     saltados+=("the Debian package: dpkg-deb or cpack is missing")
 fi
