@@ -97,8 +97,8 @@ void FrmAutor::ImgTxtOff_Click()
 void FrmAutor::ImgEmail_Click() { AbrirShell::Abrir(this, QStringLiteral("mailto: ") + Contacto::Correo); }
 void FrmAutor::ImgUrl_Click() { AbrirShell::Abrir(this, Contacto::Web); }
 
-void FrmAutor::paintEvent(QPaintEvent *)
+void FrmAutor::paintEvent(QPaintEvent *e)
 {
     QPainter p(this);
-    p.drawPixmap(0, 0, Arte::Imagen(QStringLiteral("autor/fondo")));
+    fondo_.Pintar(p, QPoint(0, 0), e->rect());
 }

@@ -1,4 +1,6 @@
 #pragma once
+#include "assets/Arte.h"
+
 #include <QWidget>
 
 class ImagenBoton;
@@ -25,9 +27,10 @@ public:
     void ImgUrl_Click();
 
 protected:
-    void paintEvent(QPaintEvent *) override;
+    void paintEvent(QPaintEvent *e) override;
 
 private:
+    const Arte::Lamina fondo_{QStringLiteral("autor/fondo")};
     void Form_Load();
 
     QPlainTextEdit *txtInfo_ = nullptr;

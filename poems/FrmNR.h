@@ -1,6 +1,8 @@
 #pragma once
 #include <utility>
 #include <QPointer>
+#include "assets/Arte.h"
+
 #include <QWidget>
 
 class CajaTexto;
@@ -69,11 +71,12 @@ public:
 
 protected:
     bool event(QEvent *e) override;
-    void paintEvent(QPaintEvent *) override;
+    void paintEvent(QPaintEvent *e) override;
     void mouseMoveEvent(QMouseEvent *e) override;
     void closeEvent(QCloseEvent *e) override;
 
 private:
+    const Arte::Lamina fondo_{QStringLiteral("rimas/fondo_nr")};
     void Form_Load();
     void CargarFavoritas();
     void IrARima(int k);

@@ -12,7 +12,7 @@ constexpr int Borde = 2;
 }
 
 PanelImagen::PanelImagen(QWidget *padre, const QString &imagen, int izquierdaTw, int arribaTw)
-    : QWidget(padre), nombre_(imagen)
+    : QWidget(padre), imagen_(imagen)
 {
     move(Twips::punto(izquierdaTw, arribaTw));
     setContentsMargins(Borde, Borde, Borde, Borde);
@@ -21,12 +21,10 @@ PanelImagen::PanelImagen(QWidget *padre, const QString &imagen, int izquierdaTw,
     setAttribute(Qt::WA_OpaquePaintEvent, Arte::Opaca(imagen));
 }
 
-void PanelImagen::paintEvent(QPaintEvent *)
+void PanelImagen::paintEvent(QPaintEvent *e)
 {
-    if (imagen_.isNull())
-        imagen_ = Arte::Imagen(nombre_);
     QPainter p(this);
-    p.drawPixmap(Borde, Borde, imagen_);
+    imagen_.Pintar(p, QPoint(Borde, Borde), e->rect());
     Biseles::Hundido(p, rect());
 }
 

@@ -1,5 +1,6 @@
 #pragma once
-#include <QPixmap>
+#include "assets/Arte.h"
+
 #include <QWidget>
 
 // A picture panel: its picture inside a sunken two-pixel border, sized to both. The border is its
@@ -10,11 +11,12 @@ class PanelImagen : public QWidget {
 public:
     PanelImagen(QWidget *padre, const QString &imagen, int izquierdaTw, int arribaTw);
 protected:
-    void paintEvent(QPaintEvent *) override;
+    void paintEvent(QPaintEvent *e) override;
     void changeEvent(QEvent *e) override;
     void mousePressEvent(QMouseEvent *e) override;
 
 private:
-    QString nombre_;
-    QPixmap imagen_;  // drawn when first painted: an album keeps only the photographs it has shown
+    // Painted from the build's strips where a paint needs it: an album keeps none of its
+    // photographs unpacked, a page none of its paper.
+    const Arte::Lamina imagen_;
 };

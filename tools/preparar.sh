@@ -12,6 +12,8 @@ paquetes=(
     build-essential cmake ninja-build pkg-config
     qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev libxcb1-dev
     fonts-comic-neue fonts-ebgaramond fonts-liberation2 fonts-dejavu-core
+    # The pictures are kept compressed with zstd.
+    libzstd-dev
     qt6-translations-l10n
     # Reading aloud: Qt's text-to-speech (whose CMake files want the QML integration too), its
     # speech-dispatcher plugin and a Spanish voice.

@@ -166,7 +166,9 @@ if command -v dpkg-deb >/dev/null && command -v cpack >/dev/null; then
     for p in libqt6widgets6 libqt6svg6 qt6-translations-l10n fonts-comic-neue fonts-ebgaramond fonts-liberation2; do
         grep -q "\b$p\b" <<<"$depende" || falla "the package does not depend on $p: $depende"
     done
-    dpkg-deb -c "$deb" | grep -q "./usr/share/applications/$id.desktop" || falla "the package lacks the desktop entry"
+    # The listing is read whole first: grep -q leaving early would break dpkg-deb's pipe.
+    contenido="$(dpkg-deb -c "$deb")"
+    grep -q "./usr/share/applications/$id.desktop" <<<"$contenido" || falla "the package lacks the desktop entry"
     echo "Debian package: $(basename "$deb")"
 else
     saltados+=("the Debian package: dpkg-deb or cpack is missing")
