@@ -13,8 +13,6 @@
 #ifdef ORTAVEL_CON_DIBUJADAS
 #include <QtEndian>
 #include <zstd.h>
-
-#include <cstring>
 #endif
 
 namespace Arte {
@@ -206,6 +204,7 @@ namespace {
 struct Lugar {
     int franja = -1;  // its first strip in the block
     bool opaca = false;
+    Dibujadas::Filtro filtro = Dibujadas::Filtro::Ninguno;
 };
 
 #ifdef ORTAVEL_CON_DIBUJADAS
@@ -261,7 +260,11 @@ Lugar LugarDe(const QString &nombre, const QSize &tam)
                 const char *fila = b.data() + Dibujadas::Cabecera + i++ * Dibujadas::PorPieza;
                 if (u32(fila) != quint32(franja))
                     return QHash<QString, Lugar>();
-                l.insert(clave(QString::fromLatin1(p.nombre), p.ancho, p.alto), {franja, u32(fila + 4) == 1});
+                const quint32 marcas = u32(fila + 4);
+                if (marcas / Dibujadas::PorFiltro > quint32(Dibujadas::Filtro::Plano))
+                    return QHash<QString, Lugar>();
+                l.insert(clave(QString::fromLatin1(p.nombre), p.ancho, p.alto),
+                         {franja, (marcas & Dibujadas::Opaca) != 0, Dibujadas::Filtro(marcas / Dibujadas::PorFiltro)});
                 franja += Dibujadas::Franjas(p.alto);
             }
         return l;
@@ -284,22 +287,16 @@ bool Desempaquetar(const Lugar &l, const QSize &tam, int desde, int hasta, uchar
     const std::vector<quint32> &f = Franjas();
     const char *b = Dibujadas::Bloque().data();
     const std::size_t fila = std::size_t(tam.width()) * 4;
-    std::vector<uchar> aparte;
+    std::vector<uchar> filtrada;
     for (int y = desde; y < hasta; y += Dibujadas::Franja) {
         const std::size_t k = std::size_t(l.franja + y / Dibujadas::Franja);
-        const std::size_t filas = std::size_t(std::min(Dibujadas::Franja, tam.height() - y));
-        // Straight into place when the rows lie end to end there.
-        uchar *en = destino + (y - desde) * paso;
-        const bool seguidas = std::size_t(paso) == fila;
-        if (!seguidas)
-            aparte.resize(fila * filas);
-        const std::size_t hecho =
-            ZSTD_decompress(seguidas ? en : aparte.data(), fila * filas, b + f[k], f[k + 1] - f[k]);
-        if (ZSTD_isError(hecho) || hecho != fila * filas)
+        const int filas = std::min(Dibujadas::Franja, tam.height() - y);
+        const std::size_t largo = fila * std::size_t(filas);
+        filtrada.resize(largo);
+        const std::size_t hecho = ZSTD_decompress(filtrada.data(), largo, b + f[k], f[k + 1] - f[k]);
+        if (ZSTD_isError(hecho) || hecho != largo)
             return false;
-        if (!seguidas)
-            for (std::size_t r = 0; r < filas; ++r)
-                std::memcpy(en + qsizetype(r) * paso, aparte.data() + r * fila, fila);
+        Dibujadas::Restaurar(filtrada.data(), tam.width(), filas, l.filtro, destino + (y - desde) * paso, paso);
     }
     return true;
 #else
@@ -399,14 +396,10 @@ void Lamina::Pintar(QPainter &p, const QPoint &donde, const QRect &zona) const
     const QRect r = zona.intersected(QRect(donde, tam)).translated(-donde);
     if (r.isEmpty())
         return;
-    // One strip at a time through a buffer the size of the widest strip.
-    static QImage franja;
-    const QImage::Format formato = l.opaca ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied;
-    if (franja.width() < tam.width() || franja.height() < Dibujadas::Franja)
-        franja = QImage(std::max(franja.width(), tam.width()), Dibujadas::Franja, formato);
+    // One strip at a time, through a buffer of one strip kept for this paint only.
+    QImage franja(tam.width(), Dibujadas::Franja, l.opaca ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
     if (franja.isNull())
         return;
-    franja.reinterpretAsFormat(formato);
     for (int y = r.top() / Dibujadas::Franja * Dibujadas::Franja; y <= r.bottom(); y += Dibujadas::Franja) {
         if (!Desempaquetar(l, tam, y, std::min(y + Dibujadas::Franja, tam.height()), franja.bits(),
                            franja.bytesPerLine()))

@@ -48,7 +48,11 @@ cmake --build --preset default
 if [ "$accion" = run ]; then
     exec ./build/ortavel
 elif [ "$accion" = bench ]; then
-    exec xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" ./build/tools/bench/ortavel_bench
+    # The sizes are those of the program as it is shipped: a release build of its own.
+    cmake --preset release
+    cmake --build --preset release
+    ORTAVEL_BENCH_RELEASE="$PWD/build-release" \
+        exec xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" ./build/tools/bench/ortavel_bench
 else
     QT_QPA_PLATFORM=offscreen ctest --preset default
     # The same suite again, built with AddressSanitizer and UndefinedBehaviorSanitizer.

@@ -193,37 +193,65 @@ int main(int argc, char *argv[])
     ZSTD_CCtx_setParameter(cc, ZSTD_c_compressionLevel, 19);
     // Each strip's own size is in the block already; a frame need not say it again, nor check it.
     ZSTD_CCtx_setParameter(cc, ZSTD_c_checksumFlag, 0);
+    std::vector<uchar> filtrada;
     QByteArray salida;
+    // A picture's strips, compressed the one way or the other.
+    auto comprimir = [&](const QImage &img, Dibujadas::Filtro filtro, QList<QByteArray> &franjasHechas) {
+        franjasHechas.clear();
+        for (int y = 0; y < img.height(); y += Dibujadas::Franja) {
+            const int filas = std::min(Dibujadas::Franja, img.height() - y);
+            filtrada.resize(std::size_t(img.width()) * std::size_t(filas) * 4);
+            Dibujadas::Filtrar(img.constScanLine(y), img.bytesPerLine(), img.width(), filas, filtro, filtrada.data());
+            salida.resize(qsizetype(ZSTD_compressBound(filtrada.size())));
+            const std::size_t hecho =
+                ZSTD_compress2(cc, salida.data(), std::size_t(salida.size()), filtrada.data(), filtrada.size());
+            if (ZSTD_isError(hecho))
+                return false;
+            franjasHechas << salida.left(qsizetype(hecho));
+        }
+        return true;
+    };
+    auto total = [](const QList<QByteArray> &l) {
+        qsizetype n = 0;
+        for (const QByteArray &b : l)
+            n += b.size();
+        return n;
+    };
     int franja = 0;
     for (std::size_t i = 0; i < piezas.size(); ++i) {
         const Arte::Pieza &p = piezas[i];
         const QImage img = Arte::DibujarSvg(QString::fromLatin1(p.nombre), 1.0, QSize(p.ancho, p.alto));
-        if (img.isNull() || img.format() != QImage::Format_ARGB32_Premultiplied ||
-            img.bytesPerLine() != img.width() * 4) {
+        if (img.isNull() || img.format() != QImage::Format_ARGB32_Premultiplied) {
             std::fprintf(stderr, "arte_dibujar: cannot draw %s\n", p.nombre);
             ZSTD_freeCCtx(cc);
             return 1;
         }
         // An opaque picture can be shown without blending, and what lies beneath it left undrawn.
         bool opaca = true;
-        const auto *px = reinterpret_cast<const QRgb *>(img.constBits());
-        for (qsizetype k = 0, n = qsizetype(img.width()) * img.height(); k < n && opaca; ++k)
-            opaca = qAlpha(px[k]) == 255;
-        const qsizetype fila = tablaPiezas + qsizetype(i) * Dibujadas::PorPieza;
-        ponerU32(bloque, fila, quint32(franja));
-        ponerU32(bloque, fila + 4, opaca ? 1 : 0);
-        for (int y = 0; y < img.height(); y += Dibujadas::Franja, ++franja) {
-            const int filas = std::min(Dibujadas::Franja, img.height() - y);
-            const std::size_t largo = std::size_t(img.bytesPerLine()) * std::size_t(filas);
-            salida.resize(qsizetype(ZSTD_compressBound(largo)));
-            const std::size_t hecho = ZSTD_compress2(cc, salida.data(), std::size_t(salida.size()), img.constScanLine(y), largo);
-            if (ZSTD_isError(hecho)) {
-                std::fprintf(stderr, "arte_dibujar: cannot compress %s: %s\n", p.nombre, ZSTD_getErrorName(hecho));
+        for (int y = 0; y < img.height() && opaca; ++y) {
+            const auto *px = reinterpret_cast<const QRgb *>(img.constScanLine(y));
+            for (int x = 0; x < img.width() && opaca; ++x)
+                opaca = qAlpha(px[x]) == 255;
+        }
+        QList<QByteArray> mejor, otra;
+        Dibujadas::Filtro filtro = Dibujadas::Filtro::Ninguno;
+        for (const Dibujadas::Filtro f : {Dibujadas::Filtro::Ninguno, Dibujadas::Filtro::Arriba, Dibujadas::Filtro::Plano}) {
+            if (!comprimir(img, f, otra)) {
+                std::fprintf(stderr, "arte_dibujar: cannot compress %s\n", p.nombre);
                 ZSTD_freeCCtx(cc);
                 return 1;
             }
-            ponerU32(bloque, tablaFranjas + qsizetype(franja) * Dibujadas::PorFranja, quint32(bloque.size()));
-            bloque.append(salida.constData(), qsizetype(hecho));
+            if (mejor.isEmpty() || total(otra) < total(mejor)) {
+                mejor.swap(otra);
+                filtro = f;
+            }
+        }
+        const qsizetype fila = tablaPiezas + qsizetype(i) * Dibujadas::PorPieza;
+        ponerU32(bloque, fila, quint32(franja));
+        ponerU32(bloque, fila + 4, (opaca ? Dibujadas::Opaca : 0) | quint32(filtro) * Dibujadas::PorFiltro);
+        for (const QByteArray &f : std::as_const(mejor)) {
+            ponerU32(bloque, tablaFranjas + qsizetype(franja++) * Dibujadas::PorFranja, quint32(bloque.size()));
+            bloque.append(f);
         }
     }
     ZSTD_freeCCtx(cc);
