@@ -11,8 +11,8 @@ namespace {
 constexpr int Borde = 2;
 }
 
-PanelImagen::PanelImagen(QWidget *padre, const QString &imagen, int izquierdaTw, int arribaTw)
-    : QWidget(padre), imagen_(imagen)
+PanelImagen::PanelImagen(QWidget *padre, const QString &imagen, int izquierdaTw, int arribaTw, Guarda guarda)
+    : QWidget(padre), imagen_(imagen), guarda_(guarda)
 {
     move(Twips::punto(izquierdaTw, arribaTw));
     setContentsMargins(Borde, Borde, Borde, Borde);
@@ -24,7 +24,13 @@ PanelImagen::PanelImagen(QWidget *padre, const QString &imagen, int izquierdaTw,
 void PanelImagen::paintEvent(QPaintEvent *e)
 {
     QPainter p(this);
-    imagen_.Pintar(p, QPoint(Borde, Borde), e->rect());
+    if (guarda_ == Guarda::Entera) {
+        if (entera_.isNull())
+            entera_ = Arte::Imagen(imagen_.Nombre());
+        p.drawPixmap(Borde, Borde, entera_);
+    } else {
+        imagen_.Pintar(p, QPoint(Borde, Borde), e->rect());
+    }
     Biseles::Hundido(p, rect());
 }
 

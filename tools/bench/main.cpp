@@ -732,7 +732,13 @@ int main(int argc, char *argv[])
             ->ReportAggregatesOnly(true);
     };
     registrar("arranque/menu", [&](benchmark::State &s) { Arranque_(s, programaReal, minima); }, 31);
-    registrar("arranque/en_frio", [&](benchmark::State &s) { ArranqueFrio(s, programaReal); }, 21);
+    // The cold start is the shipped program's, the file the disk holds: the release build's where
+    // it is given (the build's own file also carries its debugging data, which a cold start
+    // reads around what it needs).
+    const QString publicado = qEnvironmentVariableIsEmpty("ORTAVEL_BENCH_RELEASE")
+                                  ? programaReal
+                                  : QDir(qEnvironmentVariable("ORTAVEL_BENCH_RELEASE")).filePath(QStringLiteral("ortavel"));
+    registrar("arranque/en_frio", [&](benchmark::State &s) { ArranqueFrio(s, publicado); }, 21);
     registrar("memoria/ventana_minima", [&](benchmark::State &s) { Memoria_(s, minima, false); }, 3);
     registrar("memoria/todas_las_secciones", [&](benchmark::State &s) { Memoria_(s, programaReal, true); }, 3);
     registrar("rimas/dos_ventanas", DosVentanas, 21);
