@@ -12,6 +12,8 @@
 
 #ifdef ORTAVEL_CON_DIBUJADAS
 #include <QtEndian>
+#include <sys/mman.h>
+#include <unistd.h>
 #include <zstd.h>
 #endif
 
@@ -279,24 +281,52 @@ Lugar LugarDe(const QString &nombre, const QSize &tam)
     return {};
 }
 
+#ifdef ORTAVEL_CON_DIBUJADAS
+// Unpacked, the compressed bytes are needed no more: the block's pages leave the program's
+// memory (they stay in the page cache, and come back if a paint asks for them again). Only the
+// pages wholly inside the block: its neighbours in the program's data stay as they are.
+void Devolver()
+{
+    static const long pagina = sysconf(_SC_PAGESIZE);
+    if (pagina <= 0)
+        return;
+    const QByteArrayView b = Dibujadas::Bloque();
+    const auto p = quintptr(pagina);
+    const quintptr desde = (quintptr(b.data()) + p - 1) / p * p, hasta = (quintptr(b.data()) + quintptr(b.size())) / p * p;
+    if (hasta > desde)
+        madvise(reinterpret_cast<void *>(desde), hasta - desde, MADV_DONTNEED);
+}
+#else
+void Devolver() {}
+#endif
+
 // Rows [desde, hasta) of the picture, which start at a strip's edge, unpacked into `destino`
 // (one row every `paso` bytes); false where a strip is damaged.
 bool Desempaquetar(const Lugar &l, const QSize &tam, int desde, int hasta, uchar *destino, qsizetype paso)
 {
 #ifdef ORTAVEL_CON_DIBUJADAS
+    // One context for every strip, rather than one made and dropped for each.
+    static ZSTD_DCtx *const dc = ZSTD_createDCtx();
+    if (!dc)
+        return false;
     const std::vector<quint32> &f = Franjas();
     const char *b = Dibujadas::Bloque().data();
     const std::size_t fila = std::size_t(tam.width()) * 4;
-    std::vector<uchar> filtrada;
+    // Rows that lie end to end are unpacked in place, but for a planar strip.
+    const bool enSuSitio = std::size_t(paso) == fila && l.filtro != Dibujadas::Filtro::Plano;
+    static std::vector<uchar> aparte;
     for (int y = desde; y < hasta; y += Dibujadas::Franja) {
         const std::size_t k = std::size_t(l.franja + y / Dibujadas::Franja);
         const int filas = std::min(Dibujadas::Franja, tam.height() - y);
         const std::size_t largo = fila * std::size_t(filas);
-        filtrada.resize(largo);
-        const std::size_t hecho = ZSTD_decompress(filtrada.data(), largo, b + f[k], f[k + 1] - f[k]);
+        uchar *en = destino + (y - desde) * paso;
+        if (!enSuSitio)
+            aparte.resize(largo);
+        uchar *filtrada = enSuSitio ? en : aparte.data();
+        const std::size_t hecho = ZSTD_decompressDCtx(dc, filtrada, largo, b + f[k], f[k + 1] - f[k]);
         if (ZSTD_isError(hecho) || hecho != largo)
             return false;
-        Dibujadas::Restaurar(filtrada.data(), tam.width(), filas, l.filtro, destino + (y - desde) * paso, paso);
+        Dibujadas::Restaurar(filtrada, tam.width(), filas, l.filtro, en, paso);
     }
     return true;
 #else
@@ -317,9 +347,9 @@ QImage Desempaquetada(const Lugar &l, const QSize &tam, bool sinAlfa)
     if (l.franja < 0)
         return {};
     QImage img(tam, sinAlfa && l.opaca ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
-    if (img.isNull() || !Desempaquetar(l, tam, 0, tam.height(), img.bits(), img.bytesPerLine()))
-        return {};
-    return img;
+    const bool hecha = !img.isNull() && Desempaquetar(l, tam, 0, tam.height(), img.bits(), img.bytesPerLine());
+    Devolver();
+    return hecha ? img : QImage();
 }
 }
 
@@ -396,18 +426,22 @@ void Lamina::Pintar(QPainter &p, const QPoint &donde, const QRect &zona) const
     const QRect r = zona.intersected(QRect(donde, tam)).translated(-donde);
     if (r.isEmpty())
         return;
-    // One strip at a time, through a buffer of one strip kept for this paint only.
-    QImage franja(tam.width(), Dibujadas::Franja, l.opaca ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
+    // One strip at a time, through one buffer of the widest strip painted so far.
+    static QImage franja;
+    const QImage::Format formato = l.opaca ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied;
+    if (franja.width() != tam.width() || franja.format() != formato)
+        franja = QImage(tam.width(), Dibujadas::Franja, formato);
     if (franja.isNull())
         return;
     for (int y = r.top() / Dibujadas::Franja * Dibujadas::Franja; y <= r.bottom(); y += Dibujadas::Franja) {
         if (!Desempaquetar(l, tam, y, std::min(y + Dibujadas::Franja, tam.height()), franja.bits(),
                            franja.bytesPerLine()))
-            return;
+            break;
         const int desde = std::max(y, r.top()), hasta = std::min(y + Dibujadas::Franja, r.bottom() + 1);
         p.drawImage(QRect(donde.x() + r.left(), donde.y() + desde, r.width(), hasta - desde), franja,
                     QRect(r.left(), desde - y, r.width(), hasta - desde));
     }
+    Devolver();
 }
 
 }

@@ -51,7 +51,8 @@ inline void Filtrar(const uchar *px, qsizetype paso, int ancho, int filas, Filtr
         }
 }
 
-// The pixels again from a filtered strip.
+// The pixels again from a filtered strip; `filtrada` may be the pixels' own place (but for a
+// planar strip).
 inline void Restaurar(const uchar *filtrada, int ancho, int filas, Filtro filtro, uchar *px, qsizetype paso)
 {
     const qsizetype fila = qsizetype(ancho) * 4, n = qsizetype(ancho) * filas;
@@ -59,7 +60,8 @@ inline void Restaurar(const uchar *filtrada, int ancho, int filas, Filtro filtro
         uchar *d = px + y * paso;
         const uchar *arriba = d - paso;
         if (filtro == Filtro::Ninguno) {
-            std::memcpy(d, filtrada + y * fila, std::size_t(fila));
+            if (filtrada + y * fila != d)
+                std::memcpy(d, filtrada + y * fila, std::size_t(fila));
         } else if (filtro == Filtro::Plano) {
             const uchar *c0 = filtrada + y * qsizetype(ancho), *c1 = c0 + n, *c2 = c1 + n, *c3 = c2 + n;
             for (qsizetype x = 0; x < ancho; ++x) {
