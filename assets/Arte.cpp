@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QSvgRenderer>
+#include <QTimer>
 
 #include <utility>
 
@@ -283,18 +284,32 @@ Lugar LugarDe(const QString &nombre, const QSize &tam)
 
 #ifdef ORTAVEL_CON_DIBUJADAS
 // Unpacked, the compressed bytes are needed no more: the block's pages leave the program's
-// memory (they stay in the page cache, and come back if a paint asks for them again). Only the
-// pages wholly inside the block: its neighbours in the program's data stay as they are.
+// memory (they stay in the page cache, and come back if a paint asks for them again), once for
+// all the unpacking of one turn of the event loop (a window's first paint unpacks many). Only
+// the pages wholly inside the block: its neighbours in the program's data stay as they are.
 void Devolver()
 {
-    static const long pagina = sysconf(_SC_PAGESIZE);
-    if (pagina <= 0)
+    static bool pedido = false;
+    if (pedido)
         return;
-    const QByteArrayView b = Dibujadas::Bloque();
-    const auto p = quintptr(pagina);
-    const quintptr desde = (quintptr(b.data()) + p - 1) / p * p, hasta = (quintptr(b.data()) + quintptr(b.size())) / p * p;
-    if (hasta > desde)
-        madvise(reinterpret_cast<void *>(desde), hasta - desde, MADV_DONTNEED);
+    const auto ahora = [] {
+        pedido = false;
+        static const long pagina = sysconf(_SC_PAGESIZE);
+        if (pagina <= 0)
+            return;
+        const QByteArrayView b = Dibujadas::Bloque();
+        const auto p = quintptr(pagina);
+        const quintptr desde = (quintptr(b.data()) + p - 1) / p * p,
+                       hasta = (quintptr(b.data()) + quintptr(b.size())) / p * p;
+        if (hasta > desde)
+            madvise(reinterpret_cast<void *>(desde), hasta - desde, MADV_DONTNEED);
+    };
+    if (!QCoreApplication::instance()) {
+        ahora();
+        return;
+    }
+    pedido = true;
+    QTimer::singleShot(0, QCoreApplication::instance(), ahora);
 }
 #else
 void Devolver() {}
