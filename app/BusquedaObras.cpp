@@ -6,7 +6,6 @@
 #include "shell/ModVar.h"
 #include "shell/Posiciones.h"
 
-#include <QStringMatcher>
 
 namespace BusquedaObras {
 namespace {
@@ -138,7 +137,9 @@ Resultado Obras::Buscar(const QString &tecleado, const Opciones &opciones) const
         }
     }
 
-    const QStringMatcher buscador(buscado, Qt::CaseSensitive);
+    // QStringView::indexOf looks for the first letter with vector instructions: several times
+    // faster for a short word than a skip table.
+    const auto buscar = [&buscado](const QString &t, qsizetype desde) { return QStringView(t).indexOf(buscado, desde); };
     const int largo = int(buscado.size());
     const bool bordeInicial = deLaPalabra(buscado.front());
     const bool bordeFinal = deLaPalabra(buscado.back());
@@ -147,20 +148,20 @@ Resultado Obras::Buscar(const QString &tecleado, const Opciones &opciones) const
         const QString &t = copias[std::size_t(i)];
         if (t.size() < largo)
             continue;
-        qsizetype p = buscador.indexIn(t, 0);
+        qsizetype p = buscar(t, 0);
         while (p >= 0) {
             if (opciones.palabrasEnteras) {
                 const bool empiezaBien = !bordeInicial || p == 0 || !deLaPalabra(t.at(p - 1));
                 const bool acabaBien = !bordeFinal || p + largo >= t.size() || !deLaPalabra(t.at(p + largo));
                 if (!empiezaBien || !acabaBien) {
-                    p = buscador.indexIn(t, p + 1);
+                    p = buscar(t, p + 1);
                     continue;
                 }
             }
             r.aciertos.push_back({i, int(p), largo});
             ++r.cuentas[std::size_t(textos_[std::size_t(i)].seccion)];
             // The next hit begins after this one, as in the reader's own search.
-            p = buscador.indexIn(t, p + largo);
+            p = buscar(t, p + largo);
         }
     }
     if (r.aciertos.empty()) {

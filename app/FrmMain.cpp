@@ -15,6 +15,7 @@
 #include "shell/BotonGrafico.h"
 #include "shell/CentrarForm.h"
 #include "shell/Cursores.h"
+#include "shell/ImagenDiferida.h"
 #include "shell/ModVar.h"
 #include "shell/Twips.h"
 #include "shell/VentanaSeccion.h"
@@ -85,9 +86,8 @@ FrmMain::FrmMain(ModVar &mv, const QString &carpetaPrograma, QWidget *padre)
 
     for (int k = 0; k < NumSecciones; ++k) {
         const Titulo &t = Titulos[k];
-        auto *img = new QLabel(this);
+        auto *img = new ImagenDiferida(this, QString::fromLatin1(t.imagen));
         img->setGeometry(Twips::rect(t.izquierda, t.arriba, t.ancho, t.alto));
-        img->setPixmap(Arte::Imagen(QString::fromLatin1(t.imagen)));
         // A title is a picture only: it takes no pointer events. (A disabled label would grey
         // its picture out, so it stays enabled.)
         img->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -314,10 +314,10 @@ void FrmMain::IrALugar(const BusquedaObras::Texto &t, int inicio, int largo)
     }
 }
 
-void FrmMain::paintEvent(QPaintEvent *)
+void FrmMain::paintEvent(QPaintEvent *e)
 {
     QPainter p(this);
-    p.drawPixmap(0, 0, Arte::Imagen(QStringLiteral("menu/fondo")));
+    fondo_.Pintar(p, QPoint(0, 0), e->rect());
 }
 
 void FrmMain::showEvent(QShowEvent *e)

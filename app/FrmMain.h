@@ -1,5 +1,7 @@
 #pragma once
 #include <QPointer>
+#include "assets/Arte.h"
+
 #include <QWidget>
 #include <array>
 
@@ -51,11 +53,12 @@ public:
 
 protected:
     bool event(QEvent *e) override;
-    void paintEvent(QPaintEvent *) override;
+    void paintEvent(QPaintEvent *e) override;
     void showEvent(QShowEvent *e) override;
     void closeEvent(QCloseEvent *e) override;
 
 private:
+    const Arte::Lamina fondo_{QStringLiteral("menu/fondo")};
     void Form_Load(const QString &carpetaPrograma);
     void OcultarTitulos();
     void Cmd_GotFocus(int k);

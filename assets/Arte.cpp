@@ -5,12 +5,17 @@
 #include <QImage>
 #include <QPainter>
 #include <QSvgRenderer>
+#include <QTimer>
 
 #include <utility>
 
-#ifdef ORTAVEL_CON_DIBUJADAS
 #include "assets/Dibujadas.h"
+
+#ifdef ORTAVEL_CON_DIBUJADAS
 #include <QtEndian>
+#include <sys/mman.h>
+#include <unistd.h>
+#include <zstd.h>
 #endif
 
 namespace Arte {
@@ -202,9 +207,43 @@ QImage DibujarSvg(const QString &nombre, qreal escala, QSize tam)
 
 namespace {
 struct Lugar {
-    qsizetype desde = -1;  // where its pixels start in the block
+    int franja = -1;  // its first strip in the block
     bool opaca = false;
+    Dibujadas::Filtro filtro = Dibujadas::Filtro::Ninguno;
 };
+
+#ifdef ORTAVEL_CON_DIBUJADAS
+quint32 u32(const char *p) { return qFromLittleEndian<quint32>(p); }
+
+// Where each strip of the block begins, and after the last one where it ends; empty where the
+// block is not the one this catalogue describes.
+const std::vector<quint32> &Franjas()
+{
+    static const std::vector<quint32> franjas = [] {
+        const QByteArrayView b = Dibujadas::Bloque();
+        const qsizetype n = qsizetype(Catalogo().size() + Estiradas().size());
+        qsizetype cuantas = 0;
+        for (const std::vector<Pieza> *lista : {&Catalogo(), &Estiradas()})
+            for (const Pieza &p : *lista)
+                cuantas += Dibujadas::Franjas(p.alto);
+        const qsizetype tabla = Dibujadas::Cabecera + n * Dibujadas::PorPieza;
+        const qsizetype datos = tabla + (cuantas + 1) * Dibujadas::PorFranja;
+        std::vector<quint32> f;
+        if (b.size() < datos || !b.startsWith(QByteArrayView(Dibujadas::Marca)) ||
+            u32(b.data() + 8) != Catalogo().size() || u32(b.data() + 12) != quint32(Dibujadas::Franja))
+            return f;
+        f.reserve(std::size_t(cuantas + 1));
+        for (qsizetype i = 0; i <= cuantas; ++i) {
+            const quint32 desde = u32(b.data() + tabla + i * Dibujadas::PorFranja);
+            if (desde < datos || desde > b.size() || (!f.empty() && desde < f.back()))
+                return std::vector<quint32>();
+            f.push_back(desde);
+        }
+        return f.back() == b.size() ? f : std::vector<quint32>();
+    }();
+    return franjas;
+}
+#endif
 
 // Where the build put a picture of that size, and whether it is opaque; nothing where the build
 // drew none or the block is not the one this catalogue describes.
@@ -216,20 +255,24 @@ Lugar LugarDe(const QString &nombre, const QSize &tam)
     };
     static const QHash<QString, Lugar> lugares = [&clave] {
         QHash<QString, Lugar> l;
-        const QByteArrayView b = Dibujadas::Bloque();
-        const qsizetype n = qsizetype(Catalogo().size() + Estiradas().size());
-        const qsizetype tabla = Dibujadas::Cabecera;
-        qsizetype desde = tabla + Dibujadas::Rellenado(n);
-        if (b.size() < desde || !b.startsWith(QByteArrayView(Dibujadas::Marca)) ||
-            qFromLittleEndian<quint32>(b.data() + 8) != Catalogo().size())
+        if (Franjas().empty())
             return l;
+        const QByteArrayView b = Dibujadas::Bloque();
         qsizetype i = 0;
+        int franja = 0;
         for (const std::vector<Pieza> *lista : {&Catalogo(), &Estiradas()})
             for (const Pieza &p : *lista) {
-                l.insert(clave(QString::fromLatin1(p.nombre), p.ancho, p.alto), {desde, b[tabla + i++] == 1});
-                desde += Dibujadas::Rellenado(qsizetype(p.ancho) * p.alto * 4);
+                const char *fila = b.data() + Dibujadas::Cabecera + i++ * Dibujadas::PorPieza;
+                if (u32(fila) != quint32(franja))
+                    return QHash<QString, Lugar>();
+                const quint32 marcas = u32(fila + 4);
+                if (marcas / Dibujadas::PorFiltro > quint32(Dibujadas::Filtro::Plano))
+                    return QHash<QString, Lugar>();
+                l.insert(clave(QString::fromLatin1(p.nombre), p.ancho, p.alto),
+                         {franja, (marcas & Dibujadas::Opaca) != 0, Dibujadas::Filtro(marcas / Dibujadas::PorFiltro)});
+                franja += Dibujadas::Franjas(p.alto);
             }
-        return desde == b.size() ? l : QHash<QString, Lugar>();
+        return l;
     }();
     if (tam.isValid())
         if (const auto it = lugares.constFind(clave(nombre, tam.width(), tam.height())); it != lugares.constEnd())
@@ -241,22 +284,89 @@ Lugar LugarDe(const QString &nombre, const QSize &tam)
     return {};
 }
 
-// The block lives as long as the program and is aligned: the picture is its bytes, read in
-// place, not a copy. An opaque one is taken as having no alpha at all (its bytes are the same).
-QImage EnElBloque(const Lugar &l, const QSize &tam, bool sinAlfa)
+#ifdef ORTAVEL_CON_DIBUJADAS
+// Unpacked, the compressed bytes are needed no more: the block's pages leave the program's
+// memory (they stay in the page cache, and come back if a paint asks for them again), once for
+// all the unpacking of one turn of the event loop (a window's first paint unpacks many). Only
+// the pages wholly inside the block: its neighbours in the program's data stay as they are.
+void Devolver()
+{
+    static bool pedido = false;
+    if (pedido)
+        return;
+    const auto ahora = [] {
+        pedido = false;
+        static const long pagina = sysconf(_SC_PAGESIZE);
+        if (pagina <= 0)
+            return;
+        const QByteArrayView b = Dibujadas::Bloque();
+        const auto p = quintptr(pagina);
+        const quintptr desde = (quintptr(b.data()) + p - 1) / p * p,
+                       hasta = (quintptr(b.data()) + quintptr(b.size())) / p * p;
+        if (hasta > desde)
+            madvise(reinterpret_cast<void *>(desde), hasta - desde, MADV_DONTNEED);
+    };
+    if (!QCoreApplication::instance()) {
+        ahora();
+        return;
+    }
+    pedido = true;
+    QTimer::singleShot(0, QCoreApplication::instance(), ahora);
+}
+#else
+void Devolver() {}
+#endif
+
+// Rows [desde, hasta) of the picture, which start at a strip's edge, unpacked into `destino`
+// (one row every `paso` bytes); false where a strip is damaged.
+bool Desempaquetar(const Lugar &l, const QSize &tam, int desde, int hasta, uchar *destino, qsizetype paso)
 {
 #ifdef ORTAVEL_CON_DIBUJADAS
-    if (l.desde < 0)
-        return {};
-    const auto *datos = reinterpret_cast<const uchar *>(Dibujadas::Bloque().data() + l.desde);
-    return QImage(datos, tam.width(), tam.height(), tam.width() * 4,
-                  sinAlfa && l.opaca ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
+    // One context for every strip, rather than one made and dropped for each.
+    static ZSTD_DCtx *const dc = ZSTD_createDCtx();
+    if (!dc)
+        return false;
+    const std::vector<quint32> &f = Franjas();
+    const char *b = Dibujadas::Bloque().data();
+    const std::size_t fila = std::size_t(tam.width()) * 4;
+    // Rows that lie end to end are unpacked in place, but for a planar strip.
+    const bool enSuSitio = std::size_t(paso) == fila && l.filtro != Dibujadas::Filtro::Plano;
+    static std::vector<uchar> aparte;
+    for (int y = desde; y < hasta; y += Dibujadas::Franja) {
+        const std::size_t k = std::size_t(l.franja + y / Dibujadas::Franja);
+        const int filas = std::min(Dibujadas::Franja, tam.height() - y);
+        const std::size_t largo = fila * std::size_t(filas);
+        uchar *en = destino + (y - desde) * paso;
+        if (!enSuSitio)
+            aparte.resize(largo);
+        uchar *filtrada = enSuSitio ? en : aparte.data();
+        const std::size_t hecho = ZSTD_decompressDCtx(dc, filtrada, largo, b + f[k], f[k + 1] - f[k]);
+        if (ZSTD_isError(hecho) || hecho != largo)
+            return false;
+        Dibujadas::Restaurar(filtrada, tam.width(), filas, l.filtro, en, paso);
+    }
+    return true;
 #else
     Q_UNUSED(l);
     Q_UNUSED(tam);
-    Q_UNUSED(sinAlfa);
-    return {};
+    Q_UNUSED(desde);
+    Q_UNUSED(hasta);
+    Q_UNUSED(destino);
+    Q_UNUSED(paso);
+    return false;
 #endif
+}
+
+// The picture as the build drew it, unpacked; an opaque one is taken as having no alpha at all
+// (its bytes are the same).
+QImage Desempaquetada(const Lugar &l, const QSize &tam, bool sinAlfa)
+{
+    if (l.franja < 0)
+        return {};
+    QImage img(tam, sinAlfa && l.opaca ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
+    const bool hecha = !img.isNull() && Desempaquetar(l, tam, 0, tam.height(), img.bits(), img.bytesPerLine());
+    Devolver();
+    return hecha ? img : QImage();
 }
 }
 
@@ -267,7 +377,7 @@ QImage Dibujada(const QString &nombre)
 
 QImage Dibujada(const QString &nombre, const QSize &tam)
 {
-    return EnElBloque(LugarDe(nombre, tam), tam, false);
+    return Desempaquetada(LugarDe(nombre, tam), tam, false);
 }
 
 bool Opaca(const QString &nombre)
@@ -280,9 +390,17 @@ QPixmap Imagen(const QString &nombre)
     return Imagen(nombre, Tamano(nombre));
 }
 
-QPixmap Imagen(const QString &nombre, const QSize &tam)
+namespace {
+QHash<QString, QPixmap> &Hechas()
 {
     static QHash<QString, QPixmap> hechas;
+    return hechas;
+}
+}
+
+QPixmap Imagen(const QString &nombre, const QSize &tam)
+{
+    QHash<QString, QPixmap> &hechas = Hechas();
     const qreal escala = qApp ? qApp->devicePixelRatio() : 1.0;
     const QString clave = QStringLiteral("%1@%2:%3x%4").arg(nombre).arg(escala).arg(tam.width()).arg(tam.height());
     if (auto it = hechas.constFind(clave); it != hechas.constEnd())
@@ -291,18 +409,56 @@ QPixmap Imagen(const QString &nombre, const QSize &tam)
     // At its own size (or a stretched size the build knows) and the usual pixel ratio the
     // picture was drawn at build time; at any other size or ratio it is drawn now, from its
     // source.
-    QImage img = escala == 1.0 ? EnElBloque(LugarDe(nombre, tam), tam, true) : QImage();
+    QImage img = escala == 1.0 ? Desempaquetada(LugarDe(nombre, tam), tam, true) : QImage();
     if (img.isNull())
         img = DibujarSvg(nombre, escala, tam);
     if (img.isNull())
         return {};
-    // Taken as it is, without a look through every pixel for an opaque picture: a picture drawn
-    // at build time stays unread in the program's file until it is shown (a window sets many it
-    // shows one at a time); the build said which are opaque.
+    // Taken as it is, without a look through every pixel for an opaque picture: the build said
+    // which are opaque.
     QPixmap pix = QPixmap::fromImage(std::move(img), Qt::NoOpaqueDetection);
     pix.setDevicePixelRatio(escala);
     hechas.insert(clave, pix);
     return pix;
+}
+
+void Soltar()
+{
+    Hechas().removeIf([](const QHash<QString, QPixmap>::iterator it) { return it->isDetached(); });
+}
+
+Lamina::Lamina(const QString &nombre) : nombre_(nombre) {}
+
+void Lamina::Pintar(QPainter &p, const QPoint &donde, const QRect &zona) const
+{
+    const QSize tam = Tamano(nombre_);
+    const Lugar l = LugarDe(nombre_, tam);
+    const qreal escala = p.device() ? p.device()->devicePixelRatio() : 1.0;
+    if (l.franja < 0 || escala != 1.0 || p.transform().type() > QTransform::TxTranslate) {
+        if (aparte_.isNull())
+            aparte_ = Imagen(nombre_);
+        p.drawPixmap(donde, aparte_);
+        return;
+    }
+    const QRect r = zona.intersected(QRect(donde, tam)).translated(-donde);
+    if (r.isEmpty())
+        return;
+    // One strip at a time, through one buffer of the widest strip painted so far.
+    static QImage franja;
+    const QImage::Format formato = l.opaca ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied;
+    if (franja.width() != tam.width() || franja.format() != formato)
+        franja = QImage(tam.width(), Dibujadas::Franja, formato);
+    if (franja.isNull())
+        return;
+    for (int y = r.top() / Dibujadas::Franja * Dibujadas::Franja; y <= r.bottom(); y += Dibujadas::Franja) {
+        if (!Desempaquetar(l, tam, y, std::min(y + Dibujadas::Franja, tam.height()), franja.bits(),
+                           franja.bytesPerLine()))
+            break;
+        const int desde = std::max(y, r.top()), hasta = std::min(y + Dibujadas::Franja, r.bottom() + 1);
+        p.drawImage(QRect(donde.x() + r.left(), donde.y() + desde, r.width(), hasta - desde), franja,
+                    QRect(r.left(), desde - y, r.width(), hasta - desde));
+    }
+    Devolver();
 }
 
 }

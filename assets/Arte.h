@@ -1,13 +1,15 @@
 #pragma once
 #include <QImage>
+#include <QPainter>
 #include <QPixmap>
 #include <QSize>
 #include <QString>
 #include <vector>
 
 // Every picture of the program is an SVG source in assets/, embedded as a Qt resource and drawn
-// at its catalogued pixel size. The build draws each one once (tools/arte) and the program only
-// unpacks it when first asked for, so start-up renders no SVG and loads no font for its pictures.
+// at its catalogued pixel size. The build draws each one once (tools/arte) and keeps it
+// compressed; the program unpacks it when first asked for, so start-up renders no SVG and loads
+// no font for its pictures.
 namespace Arte {
 struct Pieza {
     const char *nombre;  // path under assets/ without ".svg", e.g. "menu/fondo"
@@ -26,12 +28,34 @@ const std::vector<Pieza> &Estiradas();
 QSize Tamano(const QString &nombre);
 
 // The picture drawn at its catalogued size (and at the screen's pixel ratio); a null pixmap
-// for a name that is not catalogued or whose source is missing.
+// for a name that is not catalogued or whose source is missing. It is kept while anything holds
+// it: a window asking again gets the same pixels.
 QPixmap Imagen(const QString &nombre);
 
 // The picture drawn stretched to `tamano` logical pixels, from its source, at the screen's
 // pixel ratio: a stretched picture stays as sharp as one at its own size.
 QPixmap Imagen(const QString &nombre, const QSize &tamano);
+
+// Lets go the pictures that only the keeping of Imagen still holds (those of the windows that
+// closed).
+void Soltar();
+
+// A large picture shown whole and drawn again only in part (a window's background, a page):
+// painted straight from the build's compressed strips, only those a paint needs, so that none of
+// it is kept unpacked between paints. At another pixel ratio, or where the build drew none, it
+// keeps the picture from Imagen and paints that.
+class Lamina {
+public:
+    explicit Lamina(const QString &nombre);
+    const QString &Nombre() const { return nombre_; }
+    // Paints it with its top-left corner at `donde`, only what falls inside `zona` (both in the
+    // painter's coordinates).
+    void Pintar(QPainter &p, const QPoint &donde, const QRect &zona) const;
+
+private:
+    QString nombre_;
+    mutable QPixmap aparte_;
+};
 
 // The picture drawn from its SVG source now, at `escala` times `tamano` (its catalogued size
 // when none is given).

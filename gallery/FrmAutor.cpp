@@ -149,8 +149,8 @@ void FrmAutor::Abrir(const QString &destino, const QString &direccion, const QSt
     nota_->activateWindow();
 }
 
-void FrmAutor::paintEvent(QPaintEvent *)
+void FrmAutor::paintEvent(QPaintEvent *e)
 {
     QPainter p(this);
-    p.drawPixmap(0, 0, Arte::Imagen(QStringLiteral("autor/fondo")));
+    fondo_.Pintar(p, QPoint(0, 0), e->rect());
 }

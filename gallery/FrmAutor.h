@@ -1,5 +1,7 @@
 #pragma once
 #include <QPointer>
+#include "assets/Arte.h"
+
 #include <QWidget>
 
 class ImagenBoton;
@@ -31,9 +33,10 @@ public:
     void ImgUrl_Click();
 
 protected:
-    void paintEvent(QPaintEvent *) override;
+    void paintEvent(QPaintEvent *e) override;
 
 private:
+    const Arte::Lamina fondo_{QStringLiteral("autor/fondo")};
     void Form_Load();
     void Abrir(const QString &destino, const QString &direccion, const QString &falta);
 

@@ -3,6 +3,7 @@
 #include "gallery/Documentos.h"
 #include "shell/Accesible.h"
 #include "shell/Cursores.h"
+#include "shell/ImagenDiferida.h"
 #include "shell/ImagenBoton.h"
 #include "shell/Posiciones.h"
 #include "shell/TamanoTexto.h"
@@ -89,9 +90,8 @@ FrmDocs::FrmDocs()
 
     for (int i = 0; i < NumPaginas; ++i) {
         const Pieza &t = Titulos[i];
-        auto *titulo = new QLabel(this);
+        auto *titulo = new ImagenDiferida(this, QStringLiteral("docs/titulo_%1").arg(i));
         titulo->setGeometry(Twips::rect(t.izquierda, t.arriba, t.ancho, t.alto));
-        titulo->setPixmap(Arte::Imagen(QStringLiteral("docs/titulo_%1").arg(i)));
         titulo->setAttribute(Qt::WA_TransparentForMouseEvents);
         imgTitulo_[std::size_t(i)] = titulo;
 
@@ -110,9 +110,8 @@ FrmDocs::FrmDocs()
     // The highlighted words lie above the zones and cover them.
     for (int i = 0; i < NumPaginas; ++i) {
         const Pieza &w = MenuOn[i];
-        auto *palabra = new QLabel(this);
+        auto *palabra = new ImagenDiferida(this, QStringLiteral("docs/menu_%1").arg(i));
         palabra->setGeometry(Twips::rect(w.izquierda, w.arriba, w.ancho, w.alto));
-        palabra->setPixmap(Arte::Imagen(QStringLiteral("docs/menu_%1").arg(i)));
         palabra->setMouseTracking(true);
         palabra->setCursor(Cursores::FlechaAzul());
         palabra->installEventFilter(this);
@@ -260,8 +259,8 @@ bool FrmDocs::eventFilter(QObject *objeto, QEvent *e)
     return QWidget::eventFilter(objeto, e);
 }
 
-void FrmDocs::paintEvent(QPaintEvent *)
+void FrmDocs::paintEvent(QPaintEvent *e)
 {
     QPainter p(this);
-    p.drawPixmap(0, 0, Arte::Imagen(QStringLiteral("docs/fondo")));
+    fondo_.Pintar(p, QPoint(0, 0), e->rect());
 }

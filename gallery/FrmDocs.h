@@ -1,4 +1,6 @@
 #pragma once
+#include "assets/Arte.h"
+
 #include <QWidget>
 #include <array>
 
@@ -42,11 +44,12 @@ public:
     void ImgCopiar_Click();
 
 protected:
-    void paintEvent(QPaintEvent *) override;
+    void paintEvent(QPaintEvent *e) override;
     bool eventFilter(QObject *objeto, QEvent *e) override;
     void closeEvent(QCloseEvent *e) override;
 
 private:
+    const Arte::Lamina fondo_{QStringLiteral("docs/fondo")};
     void Form_Load();
     int DesdeDondeLeer() const;
 

@@ -3,6 +3,7 @@
 #include "gallery/FrmFotos.h"
 #include "shell/Cursores.h"
 #include "shell/ImagenBoton.h"
+#include "shell/ImagenDiferida.h"
 #include "shell/ModVar.h"
 #include "shell/Twips.h"
 #include "shell/VentanaSeccion.h"
@@ -47,10 +48,9 @@ FrmNF::FrmNF(ModVar &mv, QWidget *menu)
     imgAuto_->setToolTip(QStringLiteral("Pase de fotografías"));
 
     for (int i = 0; i < FrmFotos::NumFotos; ++i) {
-        auto *titulo = new QLabel(this);
+        auto *titulo = new ImagenDiferida(this, QStringLiteral("fotos/titulo_%1").arg(QLatin1String(Titulos[i])));
         // Taller than the bar: its bottom edge is cut off.
         titulo->setGeometry(Twips::rect(2160, 0, 3570, 675));
-        titulo->setPixmap(Arte::Imagen(QStringLiteral("fotos/titulo_%1").arg(QLatin1String(Titulos[i]))));
         titulo->setAttribute(Qt::WA_TransparentForMouseEvents);
         titulo->hide();
         imgTitulo_[std::size_t(i)] = titulo;
@@ -131,11 +131,11 @@ void FrmNF::RestaurarMenu()
     }
 }
 
-void FrmNF::paintEvent(QPaintEvent *)
+void FrmNF::paintEvent(QPaintEvent *e)
 {
     QPainter p(this);
     p.fillRect(rect(), QColor(231, 214, 186));
-    p.drawPixmap(0, 0, Arte::Imagen(QStringLiteral("fotos/fondo_nf")));
+    fondo_.Pintar(p, QPoint(0, 0), e->rect());
 }
 
 void FrmNF::closeEvent(QCloseEvent *e)

@@ -1,5 +1,7 @@
 #pragma once
 #include <QPointer>
+#include "assets/Arte.h"
+
 #include <QWidget>
 #include <array>
 
@@ -31,10 +33,11 @@ public:
     void TmrAuto_Timer();
 
 protected:
-    void paintEvent(QPaintEvent *) override;
+    void paintEvent(QPaintEvent *e) override;
     void closeEvent(QCloseEvent *e) override;
 
 private:
+    const Arte::Lamina fondo_{QStringLiteral("fotos/fondo_nf")};
     void Form_Load();
     void MostrarTitulo();
     void Paso(int delta);

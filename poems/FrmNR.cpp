@@ -290,10 +290,10 @@ void FrmNR::Form_Activate()
     }
 }
 
-void FrmNR::paintEvent(QPaintEvent *)
+void FrmNR::paintEvent(QPaintEvent *e)
 {
     QPainter p(this);
-    p.drawPixmap(0, 0, Arte::Imagen(QStringLiteral("rimas/fondo_nr")));
+    fondo_.Pintar(p, QPoint(0, 0), e->rect());
     p.setPen(QPen(QColor(92, 64, 40), 2));
     p.drawLine(Twips::punto(120, 720), Twips::punto(2100, 720));
     p.drawLine(Twips::punto(120, 1800), Twips::punto(2100, 1800));

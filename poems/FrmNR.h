@@ -2,6 +2,8 @@
 #include <utility>
 #include <QMessageBox>
 #include <QPointer>
+#include "assets/Arte.h"
+
 #include <QWidget>
 
 class CajaTexto;
@@ -70,11 +72,12 @@ public:
 
 protected:
     bool event(QEvent *e) override;
-    void paintEvent(QPaintEvent *) override;
+    void paintEvent(QPaintEvent *e) override;
     void mouseMoveEvent(QMouseEvent *e) override;
     void closeEvent(QCloseEvent *e) override;
 
 private:
+    const Arte::Lamina fondo_{QStringLiteral("rimas/fondo_nr")};
     void Form_Load();
     void CargarFavoritas();
     void IrARima(int k);

@@ -41,8 +41,9 @@ FrmRimas::FrmRimas(ModVar &mv) : mv_(mv)
     setFixedSize(Twips::tamano(6315, 8760));
     setCursor(Cursores::Mover());
 
-    // Beneath the poems lies the page, with its number and its two arrows.
-    picFondo_ = new PanelImagen(this, QStringLiteral("rimas/pagina"), 0, 0);
+    // Beneath the poems lies the page, with its number and its two arrows; drawn again in part
+    // at every move, it is kept unpacked.
+    picFondo_ = new PanelImagen(this, QStringLiteral("rimas/pagina"), 0, 0, PanelImagen::Guarda::Entera);
     picFondo_->setCursor(Qt::ArrowCursor);
     picFondo_->setEnabled(false);
 

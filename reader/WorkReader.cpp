@@ -63,15 +63,13 @@ QPalette conFondo(QPalette pal, const QColor &color)
     return pal;
 }
 
-// A decorative picture: it never takes the pointer and never greys out.
-QLabel *pieza(QWidget *padre, const Pieza &p, bool diferida = false)
+// A decorative picture: it never takes the pointer and never greys out. Most are shown one at a
+// time (a legend's title and corner): none is unpacked before it is shown.
+QLabel *pieza(QWidget *padre, const Pieza &p)
 {
-    // A legend's corner is large and one is shown at a time: it is drawn when first shown.
-    QLabel *img = diferida ? new ImagenDiferida(padre, p.imagen) : new QLabel(padre);
+    QLabel *img = new ImagenDiferida(padre, p.imagen);
     img->setGeometry(rectDe(p.lugar));
     // Drawn at the place's own size, so the picture is never scaled from other pixels.
-    if (!diferida)
-        img->setPixmap(Arte::Imagen(p.imagen, img->size()));
     img->setScaledContents(true);
     img->setAttribute(Qt::WA_TransparentForMouseEvents);
     img->setObjectName(p.imagen);
@@ -84,22 +82,22 @@ QLabel *pieza(QWidget *padre, const Pieza &p, bool diferida = false)
 class PanelFin : public QWidget {
 public:
     PanelFin(QWidget *padre, const QString &imagen, const Lugar &l)
-        : QWidget(padre), imagen_(Arte::Imagen(imagen))
+        : QWidget(padre), imagen_(imagen)
     {
         move(Twips::punto(l.izquierda, l.arriba));
-        setFixedSize(imagen_.deviceIndependentSize().toSize());
+        setFixedSize(Arte::Tamano(imagen));
     }
 
 protected:
-    void paintEvent(QPaintEvent *) override
+    void paintEvent(QPaintEvent *e) override
     {
         QPainter p(this);
-        p.drawPixmap(0, 0, imagen_);
+        imagen_.Pintar(p, QPoint(0, 0), e->rect());
     }
     void mousePressEvent(QMouseEvent *e) override { e->accept(); }
 
 private:
-    QPixmap imagen_;
+    const Arte::Lamina imagen_;
 };
 
 BotonGrafico *botonDeColor(QWidget *padre, const Lugar &l, const QString &texto, const QColor &cara,
@@ -116,7 +114,7 @@ BotonGrafico *botonDeColor(QWidget *padre, const Lugar &l, const QString &texto,
 }
 
 WorkReader::WorkReader(ModVar &mv, ConfiguracionLector::Config config)
-    : mv_(mv), cfg_(std::move(config))
+    : mv_(mv), cfg_(std::move(config)), fondo_(cfg_.fondo)
 {
     VentanaSeccion::Preparar(this, VentanaSeccion::Tipo::Herramienta);
     setObjectName(cfg_.nombre);
@@ -252,7 +250,7 @@ void WorkReader::ConstruirControles()
     for (const Pieza &p : cfg_.titulos)
         ImgTitulo.push_back(pieza(this, p));
     for (const Pieza &p : cfg_.esquinas)
-        ImgEsquina.push_back(pieza(this, p, true));
+        ImgEsquina.push_back(pieza(this, p));
 
     LblUnidad = new QLabel(cfg_.etiquetaInicial, this);
     LblUnidad->setObjectName(cfg_.nombreEtiqueta);
@@ -712,13 +710,13 @@ void WorkReader::Avisar(const QString &texto)
 
 // ---- The window -----------------------------------------------------------------------------
 
-void WorkReader::paintEvent(QPaintEvent *)
+void WorkReader::paintEvent(QPaintEvent *e)
 {
     QPainter p(this);
     if (cfg_.fondo.isEmpty())
         p.fillRect(rect(), Qt::white);
     else
-        p.drawPixmap(0, 0, Arte::Imagen(cfg_.fondo));
+        fondo_.Pintar(p, QPoint(0, 0), e->rect());
 }
 
 void WorkReader::closeEvent(QCloseEvent *e)

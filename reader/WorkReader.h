@@ -1,4 +1,5 @@
 #pragma once
+#include "assets/Arte.h"
 #include "reader/ConfiguracionLector.h"
 #include "shell/ModVar.h"
 
@@ -100,7 +101,7 @@ public:
     static const QString TextoEscriba;
 
 protected:
-    void paintEvent(QPaintEvent *) override;
+    void paintEvent(QPaintEvent *e) override;
     void showEvent(QShowEvent *e) override;
     void closeEvent(QCloseEvent *e) override;
 
@@ -126,6 +127,7 @@ private:
 
     ModVar &mv_;
     ConfiguracionLector::Config cfg_;
+    const Arte::Lamina fondo_;
     bool centrada_ = false;
     bool seleccionarAlSoltar_ = false;
 };

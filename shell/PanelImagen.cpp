@@ -11,8 +11,8 @@ namespace {
 constexpr int Borde = 2;
 }
 
-PanelImagen::PanelImagen(QWidget *padre, const QString &imagen, int izquierdaTw, int arribaTw)
-    : QWidget(padre), nombre_(imagen)
+PanelImagen::PanelImagen(QWidget *padre, const QString &imagen, int izquierdaTw, int arribaTw, Guarda guarda)
+    : QWidget(padre), imagen_(imagen), guarda_(guarda)
 {
     move(Twips::punto(izquierdaTw, arribaTw));
     setContentsMargins(Borde, Borde, Borde, Borde);
@@ -21,12 +21,16 @@ PanelImagen::PanelImagen(QWidget *padre, const QString &imagen, int izquierdaTw,
     setAttribute(Qt::WA_OpaquePaintEvent, Arte::Opaca(imagen));
 }
 
-void PanelImagen::paintEvent(QPaintEvent *)
+void PanelImagen::paintEvent(QPaintEvent *e)
 {
-    if (imagen_.isNull())
-        imagen_ = Arte::Imagen(nombre_);
     QPainter p(this);
-    p.drawPixmap(Borde, Borde, imagen_);
+    if (guarda_ == Guarda::Entera) {
+        if (entera_.isNull())
+            entera_ = Arte::Imagen(imagen_.Nombre());
+        p.drawPixmap(Borde, Borde, entera_);
+    } else {
+        imagen_.Pintar(p, QPoint(Borde, Borde), e->rect());
+    }
     Biseles::Hundido(p, rect());
 }
 

@@ -1,5 +1,6 @@
 #pragma once
-#include <QPixmap>
+#include "assets/Arte.h"
+
 #include <QWidget>
 
 // A picture panel: its picture inside a sunken two-pixel border, sized to both. The border is its
@@ -8,13 +9,22 @@
 class PanelImagen : public QWidget {
     Q_OBJECT
 public:
-    PanelImagen(QWidget *padre, const QString &imagen, int izquierdaTw, int arribaTw);
+    // How it keeps its picture between paints.
+    enum class Guarda {
+        // None of it unpacked: painted from the build's strips where a paint needs it (an album
+        // of photographs shown one at a time).
+        Nada,
+        // Unpacked when first painted and kept: a page painted again in part at every move.
+        Entera,
+    };
+    PanelImagen(QWidget *padre, const QString &imagen, int izquierdaTw, int arribaTw, Guarda guarda = Guarda::Nada);
 protected:
-    void paintEvent(QPaintEvent *) override;
+    void paintEvent(QPaintEvent *e) override;
     void changeEvent(QEvent *e) override;
     void mousePressEvent(QMouseEvent *e) override;
 
 private:
-    QString nombre_;
-    QPixmap imagen_;  // drawn when first painted: an album keeps only the photographs it has shown
+    const Arte::Lamina imagen_;
+    const Guarda guarda_;
+    QPixmap entera_;
 };

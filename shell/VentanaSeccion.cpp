@@ -1,9 +1,12 @@
 #include "shell/VentanaSeccion.h"
+#include "assets/Arte.h"
 #include "platform/VentanaX11.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QScreen>
+#include <QTimer>
 #include <QWidget>
 
 #include <algorithm>
@@ -95,8 +98,14 @@ void Preparar(QWidget *ventana, Tipo tipo)
         ventana->setWindowFlags(banderas);
     ventana->setAttribute(Qt::WA_DeleteOnClose);
     ventana->setAttribute(Qt::WA_ShowWithoutActivating, tipo == Tipo::SinBorde);
-    if (!ventana->findChild<FueraDeLaBarra *>(QString(), Qt::FindDirectChildrenOnly))
+    if (!ventana->findChild<FueraDeLaBarra *>(QString(), Qt::FindDirectChildrenOnly)) {
         new FueraDeLaBarra(ventana);
+        // The pictures only the closed window showed are let go once all of it is gone.
+        QObject::connect(ventana, &QObject::destroyed, [] {
+            if (QCoreApplication::instance())
+                QTimer::singleShot(0, QCoreApplication::instance(), &Arte::Soltar);
+        });
+    }
 }
 
 void Traer(QWidget *ventana)

@@ -12,6 +12,8 @@ paquetes=(
     build-essential cmake ninja-build pkg-config
     qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev libxcb1-dev
     fonts-comic-neue fonts-ebgaramond fonts-liberation2 fonts-dejavu-core
+    # The pictures are kept compressed with zstd.
+    libzstd-dev
     qt6-translations-l10n
     # Reading aloud: Qt's text-to-speech (whose CMake files want the QML integration too), its
     # speech-dispatcher plugin and a Spanish voice.
@@ -47,11 +49,15 @@ cmake --build --preset default
 if [ "$accion" = run ]; then
     exec ./build/ortavel
 elif [ "$accion" = bench ]; then
+    # The sizes are those of the program as it is shipped: the package's release build.
+    cmake --preset paquete
+    cmake --build --preset paquete
     # On a session bus of its own, where there is one to start: the programs it starts take their
     # name on the bus as on a desktop, and never hand their start to one open on the desktop.
     bus=()
     command -v dbus-run-session >/dev/null && bus=(dbus-run-session --)
-    exec "${bus[@]}" xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" ./build/tools/bench/ortavel_bench
+    ORTAVEL_BENCH_RELEASE="$PWD/build-paquete" \
+        exec "${bus[@]}" xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" ./build/tools/bench/ortavel_bench
 else
     QT_QPA_PLATFORM=offscreen ctest --preset default
     # The same suite again, built with AddressSanitizer and UndefinedBehaviorSanitizer.

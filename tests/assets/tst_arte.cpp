@@ -1,9 +1,28 @@
 #include "assets/Arte.h"
 #include "shell/Cursores.h"
+#include "shell/ImagenBoton.h"
+#include "shell/VentanaSeccion.h"
 
 #include <QImage>
 #include <QSet>
+#include <QPainter>
 #include <QtTest>
+
+namespace {
+// The picture painted as a window paints it, at `donde` in an image of `tam`, through the zones
+// given, one paint each.
+QImage pintada(const Arte::Lamina &l, QSize tam, QPoint donde, const QList<QRect> &zonas)
+{
+    QImage img(tam, QImage::Format_ARGB32_Premultiplied);
+    img.fill(Qt::transparent);
+    for (const QRect &z : zonas) {
+        QPainter p(&img);
+        p.setClipRect(z);
+        l.Pintar(p, donde, z);
+    }
+    return img;
+}
+}
 
 class TstArte : public QObject {
     Q_OBJECT
@@ -44,6 +63,65 @@ private slots:
             QVERIFY2(hecha == Arte::DibujarSvg(nombre, 1.0, tam), p.nombre);
             QVERIFY2(Arte::Imagen(nombre, tam).toImage().convertToFormat(hecha.format()) == hecha, p.nombre);
         }
+    }
+
+    void unaLaminaPintaLoQueDibujoLaConstruccionPorPartes()
+    {
+        // Painted from the strips, whole or a part at a time (edges inside strips, zones reaching
+        // past the picture), each picture is the build's pixels and nothing outside the zone.
+        for (const Arte::Pieza &p : Arte::Catalogo()) {
+            const QString nombre = QString::fromLatin1(p.nombre);
+            const QImage hecha = Arte::Dibujada(nombre);
+            const Arte::Lamina l(nombre);
+            const QSize tam(p.ancho, p.alto);
+            QVERIFY2(pintada(l, tam, {}, {QRect(QPoint(), tam)}) == hecha, p.nombre);
+            const int y1 = p.alto / 3 + 1, y2 = 2 * p.alto / 3 + 5, x1 = p.ancho / 2 - 1;
+            const QList<QRect> partes = {QRect(0, 0, p.ancho, y1), QRect(0, y1, x1, y2 - y1),
+                                         QRect(x1, y1, p.ancho, y2 - y1), QRect(-4, y2, p.ancho + 9, p.alto)};
+            QVERIFY2(pintada(l, tam, {}, partes) == hecha, p.nombre);
+            // Moved, and one zone only.
+            const QRect zona(3 + x1 / 2, 5 + y1, x1, y2 - y1);
+            const QImage sola = pintada(l, tam + QSize(3, 5), {3, 5}, {zona});
+            QImage esperada(tam + QSize(3, 5), QImage::Format_ARGB32_Premultiplied);
+            esperada.fill(Qt::transparent);
+            {
+                QPainter q(&esperada);
+                q.setClipRect(zona);
+                q.drawImage(QPoint(3, 5), hecha);
+            }
+            QVERIFY2(sola == esperada, p.nombre);
+        }
+        // A name the build drew nothing for paints nothing.
+        const QImage nada = pintada(Arte::Lamina(QStringLiteral("menu/no_existe")), {20, 20}, {}, {QRect(0, 0, 20, 20)});
+        QVERIFY(std::all_of(reinterpret_cast<const QRgb *>(nada.constBits()),
+                            reinterpret_cast<const QRgb *>(nada.constBits()) + 400, [](QRgb c) { return c == 0; }));
+    }
+
+    void loQueSoloGuardaElAlmacenSeSueltaAlCerrarLaVentana()
+    {
+        const QString nombre = QStringLiteral("docs/copiar");
+        qint64 clave = 0;
+        {
+            const QPixmap a = Arte::Imagen(nombre);
+            clave = a.cacheKey();
+            // Held by someone: the same pixels for the next who asks, after a clean too.
+            Arte::Soltar();
+            QCOMPARE(Arte::Imagen(nombre).cacheKey(), clave);
+        }
+        Arte::Soltar();
+        QVERIFY(Arte::Imagen(nombre).cacheKey() != clave);
+
+        // A section window that closes takes its pictures with it.
+        auto *v = new QWidget;
+        VentanaSeccion::Preparar(v, VentanaSeccion::Tipo::Herramienta);
+        auto *b = new ImagenBoton(v, nombre, 0, 0);
+        clave = b->Imagen().cacheKey();
+        QCOMPARE(Arte::Imagen(nombre).cacheKey(), clave);
+        QPointer<QWidget> cerrada(v);
+        v->show();
+        v->close();
+        QTRY_VERIFY_WITH_TIMEOUT(cerrada.isNull(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(Arte::Imagen(nombre).cacheKey() != clave, 10000);
     }
 
     void laConstruccionDiceCualesSonOpacas()

@@ -7,6 +7,7 @@
 #include "shell/ModVar.h"
 #include "shell/PanelImagen.h"
 #include "shell/Twips.h"
+#include "tests/assets/Pintado.h"
 
 #include <QLabel>
 #include <QScreen>
@@ -92,8 +93,8 @@ private slots:
         QVERIFY(!nf->TmrAuto()->isActive());
         QCOMPARE(nf->TmrAuto()->interval(), 2000);
         // The shared portrait caption serves five photographs.
-        QCOMPARE(nf->ImgTitulo(0)->pixmap().toImage(), nf->ImgTitulo(9)->pixmap().toImage());
-        QVERIFY(nf->ImgTitulo(3)->pixmap().toImage() != nf->ImgTitulo(0)->pixmap().toImage());
+        QCOMPARE(Pintado(nf->ImgTitulo(0)), Pintado(nf->ImgTitulo(9)));
+        QVERIFY(Pintado(nf->ImgTitulo(3)) != Pintado(nf->ImgTitulo(0)));
         // Opening again only brings the album to the front.
         menu_->Cmd(FrmMain::Fotos)->click();
         QCOMPARE(menu_->Album(), nf);

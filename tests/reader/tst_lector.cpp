@@ -1,4 +1,6 @@
 #include "Lector.h"
+#include "assets/Arte.h"
+#include "tests/assets/Pintado.h"
 #include "platform/AbrirShell.h"
 #include "shell/BotonGrafico.h"
 #include "shell/CajaTexto.h"
@@ -59,9 +61,9 @@ private slots:
             QCOMPARE(w->ImgAnterior->cursor().shape(), Qt::BitmapCursor);
             for (const auto &o : {w->OptIrA, w->OptMarcar})
                 QCOMPARE(o->cursor().shape(), Qt::BitmapCursor);
-            // Every picture of the catalogue is drawn.
+            // Every picture of the catalogue is drawn, hidden or not.
             for (QLabel *p : w->ImgTitulo)
-                QVERIFY2(!p->pixmap().isNull(), qPrintable(p->objectName()));
+                QVERIFY2(Pintado(p) == Arte::Dibujada(p->objectName()), qPrintable(p->objectName()));
         }
         QCOMPARE(ley.TxtCapLey()->viewport()->cursor().shape(), Qt::ArrowCursor);
         QCOMPARE(cel.TxtPagCar()->viewport()->cursor().shape(), Qt::IBeamCursor);

@@ -8,8 +8,13 @@
 // - a reader search that walks every chapter without a hit, against loading the same chapters
 //   into the reading box without searching;
 // - "Copiar leyenda" on the largest legend, against putting the same text on the clipboard once;
-// - "Ir a marca" to legend 5, chapter 2, at its end, against going there by hand.
+// - "Ir a marca" to legend 5, chapter 2, at its end, against going there by hand;
+// - a start-up with the program file out of the page cache, against one with it in;
+// - the whole-works search for a common word, against a plain scan for it over the same texts;
+// - the release program file and the installed package, against their size limits (given the
+//   release build's folder in ORTAVEL_BENCH_RELEASE).
 // Runs under X (tools/preparar.sh bench starts its own Xvfb).
+#include "app/BusquedaObras.h"
 #include "app/FrmMain.h"
 #include "corpus/Textos.h"
 #include "platform/Fuentes.h"
@@ -25,12 +30,15 @@
 #include "shell/CajaTexto.h"
 #include "shell/ImagenBoton.h"
 #include "shell/ModVar.h"
+#include "shell/Posiciones.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QRadioButton>
 #include <QStandardPaths>
@@ -40,6 +48,8 @@
 #include <QWindow>
 
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <unistd.h>
 #include <xcb/xcb.h>
 
 #include <algorithm>
@@ -229,6 +239,42 @@ void Arranque_(benchmark::State &st, const QString &programa, const QString &min
         st.counters["mapa_ms"] = a.mapa;
         st.counters["minima_ms"] = b.pintada;
         st.counters["minima_mapa_ms"] = b.mapa;
+    }
+}
+
+// Takes the program file out of the page cache: the next start reads it from the disk.
+bool desalojar(const QString &programa)
+{
+    const int fd = ::open(QFile::encodeName(programa).constData(), O_RDONLY);
+    if (fd < 0)
+        return false;
+    const bool ok = ::fdatasync(fd) == 0 && ::posix_fadvise(fd, 0, 0, POSIX_FADV_DONTNEED) == 0;
+    ::close(fd);
+    return ok;
+}
+
+// Cold and warm starts of the same copy in turns; the time is the cold one's.
+void ArranqueFrio(benchmark::State &st, const QString &programa)
+{
+    static const QString copia = enCarpeta(programa);
+    bool primeroFrio = false;
+    for (auto _ : st) {
+        Arranque frio, tibio;
+        auto enFrio = [&] {
+            if (!desalojar(copia))
+                st.SkipWithError("the program file cannot be taken out of the page cache");
+            frio = arrancar(copia, false);
+        };
+        if (primeroFrio) {
+            enFrio();
+            tibio = arrancar(copia, false);
+        } else {
+            tibio = arrancar(copia, false);
+            enFrio();
+        }
+        primeroFrio = !primeroFrio;
+        st.SetIterationTime(frio.pintada / 1000);
+        st.counters["tibio_ms"] = tibio.pintada;
     }
 }
 
@@ -523,6 +569,78 @@ void IrAMano(benchmark::State &st)
     }
 }
 
+// The whole works, as the search window searches them.
+const BusquedaObras::Obras &obras()
+{
+    static const BusquedaObras::Obras o(BusquedaObras::TextosDeLaObra(programa()->mv));
+    return o;
+}
+const QString PalabraComun = QStringLiteral("de");
+
+void BuscarEnLasObras(benchmark::State &st)
+{
+    const BusquedaObras::Obras &o = obras();
+    for (auto _ : st) {
+        QElapsedTimer t;
+        t.start();
+        const BusquedaObras::Resultado r = o.Buscar(PalabraComun);
+        st.SetIterationTime(ms(t) / 1000);
+        st.counters["aciertos"] = double(r.aciertos.size());
+        st.counters["caracteres"] = o.Caracteres();
+    }
+}
+
+// The floor: the same texts, upper-cased as the search keeps them, scanned for the word with
+// QStringView::indexOf, counting the hits.
+void RecorrerLasObras(benchmark::State &st)
+{
+    const BusquedaObras::Obras &o = obras();
+    std::vector<QString> copias;
+    for (int i = 0; i < o.NumTextos(); ++i)
+        copias.push_back(MayusculasMismaLongitud(o.TextoDe(i).texto));
+    const QString buscado = PalabraComun.toUpper();
+    for (auto _ : st) {
+        QElapsedTimer t;
+        t.start();
+        qsizetype n = 0;
+        for (const QString &c : copias)
+            for (qsizetype p = QStringView(c).indexOf(buscado); p >= 0; p = QStringView(c).indexOf(buscado, p + buscado.size()))
+                ++n;
+        benchmark::DoNotOptimize(n);
+        st.SetIterationTime(ms(t) / 1000);
+        st.counters["aciertos"] = double(n);
+    }
+}
+
+// The sizes of the release build (not timed): its program file, and the Debian package made from
+// it with what it installs.
+struct Tamanos {
+    double programa = 0, instalado = 0;  // MB
+};
+
+Tamanos tamanosPublicados()
+{
+    Tamanos t;
+    const QString carpeta = qEnvironmentVariable("ORTAVEL_BENCH_RELEASE");
+    if (carpeta.isEmpty())
+        return t;
+    t.programa = double(QFileInfo(QDir(carpeta).filePath(QStringLiteral("ortavel"))).size()) / 1e6;
+    QTemporaryDir paquete;
+    QProcess cpack;
+    cpack.setWorkingDirectory(carpeta);
+    cpack.start(QStringLiteral("cpack"), {"-G", "DEB", "-B", paquete.path()});
+    if (!cpack.waitForFinished(300000) || cpack.exitCode() != 0)
+        return t;
+    const QStringList debs = QDir(paquete.path()).entryList({QStringLiteral("*.deb")});
+    if (debs.isEmpty())
+        return t;
+    QProcess campo;
+    campo.start(QStringLiteral("dpkg-deb"), {"-f", QDir(paquete.path()).filePath(debs.first()), "Installed-Size"});
+    if (campo.waitForFinished(60000) && campo.exitCode() == 0)
+        t.instalado = campo.readAllStandardOutput().trimmed().toDouble() * 1024 / 1e6;  // given in KiB
+    return t;
+}
+
 // ---- The figures ----------------------------------------------------------------------------
 
 // Keeps the median of every benchmark and its counters for the table at the end.
@@ -614,6 +732,13 @@ int main(int argc, char *argv[])
             ->ReportAggregatesOnly(true);
     };
     registrar("arranque/menu", [&](benchmark::State &s) { Arranque_(s, programaReal, minima); }, 31);
+    // The cold start is the shipped program's, the file the disk holds: the release build's where
+    // it is given (the build's own file also carries its debugging data, which a cold start
+    // reads around what it needs).
+    const QString publicado = qEnvironmentVariableIsEmpty("ORTAVEL_BENCH_RELEASE")
+                                  ? programaReal
+                                  : QDir(qEnvironmentVariable("ORTAVEL_BENCH_RELEASE")).filePath(QStringLiteral("ortavel"));
+    registrar("arranque/en_frio", [&](benchmark::State &s) { ArranqueFrio(s, publicado); }, 21);
     registrar("memoria/ventana_minima", [&](benchmark::State &s) { Memoria_(s, minima, false); }, 3);
     registrar("memoria/todas_las_secciones", [&](benchmark::State &s) { Memoria_(s, programaReal, true); }, 3);
     registrar("rimas/dos_ventanas", DosVentanas, 21);
@@ -627,10 +752,13 @@ int main(int argc, char *argv[])
     registrar("leyendas/copiar_leyenda", CopiarLeyenda, 21);
     registrar("leyendas/ir_a_mano", IrAMano, 21);
     registrar("leyendas/ir_a_marca", IrAMarca, 21);
+    registrar("obras/recorrer", RecorrerLasObras, 51);
+    registrar("obras/buscar", BuscarEnLasObras, 51);
 
     Recolector r;
     benchmark::RunSpecifiedBenchmarks(&r);
     benchmark::Shutdown();
+    const Tamanos tamanos = tamanosPublicados();
 
     auto med = [&](const char *n) { return r.medianas.count(n) ? r.medianas[n].ms : 0.0; };
     auto contador = [&](const char *n, const char *c) {
@@ -661,14 +789,20 @@ int main(int argc, char *argv[])
         std::printf("%-62s %7.2f %s %7.2f %s %7.2f  %s%s\n", qPrintable(que), valor, unidad, suelo, unidad, razon,
                     qPrintable(meta), cumple ? (ok ? "  met" : "  MISSED") : "");
     };
+    fila(QStringLiteral("release program file / its limit"), tamanos.programa, 5.0, "MB",
+         QStringLiteral("at most 1 (5 MB)"), [](double x) { return x <= 1.0; });
+    fila(QStringLiteral("installed package / its limit"), tamanos.instalado, 8.0, "MB",
+         QStringLiteral("at most 1 (8 MB)"), [](double x) { return x <= 1.0; });
     fila(QStringLiteral("start-up, to the menu drawn / bare window drawn"), med("arranque/menu"),
-         contador("arranque/menu", "minima_ms"), "ms", QStringLiteral("at most 1.3"), [](double x) { return x <= 1.3; });
+         contador("arranque/menu", "minima_ms"), "ms", QStringLiteral("at most 1.10"), [](double x) { return x <= 1.10; });
     fila(QStringLiteral("start-up, to the menu mapped / bare window mapped"),
          contador("arranque/menu", "mapa_ms"), contador("arranque/menu", "minima_mapa_ms"), "ms",
          QStringLiteral("(the window on screen, not yet drawn)"), nullptr);
+    fila(QStringLiteral("start-up, program file not cached / cached"), med("arranque/en_frio"),
+         contador("arranque/en_frio", "tibio_ms"), "ms", QStringLiteral("at most 1.05"), [](double x) { return x <= 1.05; });
     fila(QStringLiteral("peak memory, every section open / bare window"),
          contador("memoria/todas_las_secciones", "pico_KiB") / 1024, contador("memoria/ventana_minima", "pico_KiB") / 1024,
-         "MiB", QStringLiteral("at most 2"), [](double x) { return x <= 2.0; });
+         "MiB", QStringLiteral("at most 1.7"), [](double x) { return x <= 1.7; });
     fila(QStringLiteral("poem section opened / two bare windows shown"), med("rimas/abrir_la_seccion"),
          med("rimas/dos_ventanas"), "ms", QStringLiteral("(no goal)"), nullptr);
     const double aLa1 = contador("rimas/mover", "a_la_1"), aLa5 = contador("rimas/mover", "a_la_5"),
@@ -692,6 +826,9 @@ int main(int argc, char *argv[])
     fila(QStringLiteral("search without a hit over %1 chapters / loading them").arg(capitulos),
          med("leyendas/buscar_sin_acierto"), med("leyendas/cargar_los_capitulos"), "ms", QStringLiteral("at most 1.2"),
          [](double x) { return x <= 1.2; });
+    fila(QStringLiteral("search of the works for \"%1\" (%2 hits) / indexOf scan").arg(PalabraComun)
+             .arg(contador("obras/buscar", "aciertos")),
+         med("obras/buscar"), med("obras/recorrer"), "ms", QStringLiteral("at most 1.5"), [](double x) { return x <= 1.5; });
     fila(QStringLiteral("\"Copiar leyenda\", legend %1 (%2 characters) / one put")
              .arg(LeyendaMayor(programa()->mv))
              .arg(contador("leyendas/copiar_leyenda", "caracteres")),
