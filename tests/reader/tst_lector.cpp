@@ -31,7 +31,9 @@ private slots:
         QCOMPARE(ley.size(), QSize(702, 505));
         QCOMPARE(cel.size(), QSize(700, 500));
         for (WorkReader *w : {static_cast<WorkReader *>(&ley), static_cast<WorkReader *>(&cel)}) {
-            QVERIFY(w->windowFlags() & Qt::Tool);
+            // An ordinary window with a close box only: a tool window would stay above the menu.
+            QCOMPARE(w->windowType(), Qt::Window);
+            QVERIFY(w->windowFlags() & Qt::WindowCloseButtonHint);
             QVERIFY(!(w->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
             QVERIFY(!w->parent());
             QVERIFY(!w->CmbObra->isEditable());
