@@ -48,9 +48,10 @@ if [ "$accion" = run ]; then
 elif [ "$accion" = bench ]; then
     exec xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" ./build/tools/bench/ortavel_bench
 else
-    QT_QPA_PLATFORM=offscreen ctest --preset default
+    # Every test runs side by side with the others, one for each processor.
+    QT_QPA_PLATFORM=offscreen ctest --preset default -j "$(nproc)"
     # The same suite again, built with AddressSanitizer and UndefinedBehaviorSanitizer.
     cmake --preset asan
     cmake --build --preset asan
-    ctest --preset asan
+    ctest --preset asan -j "$(nproc)"
 fi

@@ -48,14 +48,14 @@ public:
     {
         xvfb_.start("Xvfb", {"-displayfd", "1", "-screen", "0", "1280x1024x24", "-nolisten", "tcp"});
         QVERIFY(xvfb_.waitForStarted());
-        QVERIFY(esperar([&] { return xvfb_.canReadLine() || xvfb_.waitForReadyRead(100); }, 20000));
+        QVERIFY(esperar([&] { return xvfb_.canReadLine() || xvfb_.waitForReadyRead(100); }, Espera::Ms));
         display_ = QLatin1Char(':') + QString::fromLatin1(xvfb_.readLine()).trimmed();
         x_ = xcb_connect(display_.toLatin1().constData(), nullptr);
         QVERIFY(x_ && !xcb_connection_has_error(x_));
         openbox_.setProcessEnvironment(entorno());
         openbox_.start("openbox", {});
         QVERIFY(openbox_.waitForStarted());
-        QVERIFY(esperar([&] { return correr("xprop", {"-root", "_NET_SUPPORTING_WM_CHECK"}).contains("window id"); }, 20000));
+        QVERIFY(esperar([&] { return correr("xprop", {"-root", "_NET_SUPPORTING_WM_CHECK"}).contains("window id"); }, Espera::Ms));
 
         // The program in a folder of its own, where it keeps its favourites.
         QVERIFY(QFile::copy(programa, carpeta_.filePath("ortavel")));
@@ -99,7 +99,7 @@ public:
         QProcess p;
         p.setProcessEnvironment(entorno());
         p.start(programa, args);
-        if (!p.waitForFinished(15000)) {
+        if (!p.waitForFinished(Espera::Ms)) {
             p.kill();
             p.waitForFinished();
         }
@@ -111,7 +111,7 @@ public:
         xdotool({"mousemove", "--sync", "--window", QString::number(ventana), QString::number(p.x()),
                  QString::number(p.y()), "click", "1"});
     }
-    static bool esperar(const std::function<bool()> &cond, int ms = 10000)
+    static bool esperar(const std::function<bool()> &cond, int ms = Espera::Ms)
     {
         QDeadlineTimer fin(ms);
         while (!cond()) {
@@ -145,6 +145,16 @@ public:
         return correr("xwininfo", {"-id", QString::number(w)}).contains("IsViewable") &&
                !propiedad(w, "_NET_WM_STATE").contains("_NET_WM_STATE_HIDDEN");
     }
+    // Back on the screen after being minimised: mapped, and normal to the window manager. (Qt
+    // restores a minimised window by merging its own hints into the window's _NET_WM_STATE as
+    // it last read it, so a _NET_WM_STATE_HIDDEN that the window manager has just taken away
+    // can be written back, stale, over a window in plain sight.)
+    bool deVuelta(quint32 w)
+    {
+        return correr("xwininfo", {"-id", QString::number(w)}).contains("IsViewable") &&
+               propiedad(w, "WM_STATE").contains("Normal");
+    }
+    // The window with that title, once it is mapped and the window manager has placed it.
     quint32 buscar(const QString &titulo)
     {
         const QString patron = QLatin1Char('^') + QRegularExpression::escape(titulo) + QLatin1Char('$');
@@ -152,7 +162,7 @@ public:
         esperar([&] {
             const QStringList l = correr("xdotool", {"search", "--onlyvisible", "--name", patron}).split('\n', Qt::SkipEmptyParts);
             w = l.isEmpty() ? 0 : l.first().toUInt();
-            return w != 0;
+            return w != 0 && propiedad(w, "WM_STATE").contains("Normal");
         });
         return w;
     }
@@ -165,6 +175,25 @@ public:
     {
         const QList<quint32> p = pila();
         return !p.isEmpty() && p.last() == w;
+    }
+    // The windows in sight that the window manager does not manage: its own menus and lists.
+    QList<quint32> sueltas()
+    {
+        const xcb_window_t raiz = xcb_setup_roots_iterator(xcb_get_setup(x_)).data->root;
+        xcb_query_tree_reply_t *arbol = xcb_query_tree_reply(x_, xcb_query_tree(x_, raiz), nullptr);
+        QList<quint32> l;
+        if (!arbol)
+            return l;
+        const xcb_window_t *hijas = xcb_query_tree_children(arbol);
+        for (int i = 0; i < xcb_query_tree_children_length(arbol); ++i) {
+            xcb_get_window_attributes_reply_t *a =
+                xcb_get_window_attributes_reply(x_, xcb_get_window_attributes(x_, hijas[i]), nullptr);
+            if (a && a->override_redirect && a->map_state == XCB_MAP_STATE_VIEWABLE)
+                l << hijas[i];
+            std::free(a);
+        }
+        std::free(arbol);
+        return l;
     }
     // What the window shows, pixel for pixel.
     QByteArray imagen(quint32 w)

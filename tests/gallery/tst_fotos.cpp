@@ -68,7 +68,7 @@ private slots:
         mv_ = ModVar();
         menu_ = std::make_unique<FrmMain>(mv_, dir_.path());
         menu_->show();
-        QVERIFY(QTest::qWaitForWindowExposed(menu_.get()));
+        QVERIFY(QTest::qWaitForWindowExposed(menu_.get(), Espera::Ms));
     }
     void cleanup()
     {
@@ -135,7 +135,7 @@ private slots:
         QCOMPARE(nf->ImgSiguiente()->Marco(), 0);
         // The clock itself takes a step.
         QSignalSpy paso(nf->TmrAuto(), &QTimer::timeout);
-        QVERIFY(paso.wait(60000));
+        QVERIFY(paso.wait(Espera::Ms));
         comprobarFoto(nf, 1, {2205, 4560});
         // Each tick steps forward, past the last photograph too.
         for (int i = 2; i <= 15; ++i)

@@ -37,7 +37,7 @@ QList<Acierto> recorrer(WorkReader &w)
 // Waits until the window can hold the focus.
 void activa(QWidget &w)
 {
-    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QVERIFY(QTest::qWaitForWindowExposed(&w, Espera::Ms));
     w.activateWindow();
     QTRY_VERIFY(w.isActiveWindow());
 }

@@ -263,7 +263,7 @@ private slots:
         QFETCH(Cual, cual);
         Estado e;
         auto w = abrir(e.mv, cual);
-        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        QVERIFY(QTest::qWaitForWindowExposed(w.get(), Espera::Ms));
         w->activateWindow();
         w->TxtBuscar->setFocus();
         QTest::mouseClick(w->TxtUnidad->viewport(), Qt::LeftButton, {}, QPoint(60, 12));
@@ -347,7 +347,7 @@ private slots:
         Registro r;
         AbrirShell::Instalar(&r);
         auto w = abrir(e.mv, cual);
-        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        QVERIFY(QTest::qWaitForWindowExposed(w.get(), Espera::Ms));
         w->activateWindow();
         w->TxtBuscar->setFocus();
         QTest::mouseClick(w->CmdAyuda, Qt::LeftButton);
