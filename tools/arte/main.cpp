@@ -5,6 +5,7 @@
 
 #include "assets/Dibujadas.h"
 
+#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QImage>
 #include <QSaveFile>
@@ -21,6 +22,12 @@ int main(int argc, char *argv[])
         return 2;
     }
     Fuentes::Sustituir();
+    // Without the lettering's font the pictures would be drawn with another one, unseen.
+    if (!QFontDatabase::families().contains(Arte::FamiliaRotulos())) {
+        std::fprintf(stderr, "arte_dibujar: the font \"%s\" is missing (Debian: fonts-ebgaramond)\n",
+                     qPrintable(Arte::FamiliaRotulos()));
+        return 1;
+    }
     QByteArray bloque(Dibujadas::Marca, 8);
     bloque.append(8, '\0');
     qToLittleEndian<quint32>(quint32(Arte::Catalogo().size()), bloque.data() + 8);
