@@ -69,7 +69,8 @@ QStringList Revisar(CajaRima &caja)
     if (!Rimas::EsLarga(k)) {
         if (conTexto > v)
             falta(QStringLiteral("%1 lines do not fit a box of %2 lines").arg(conTexto).arg(v));
-        for (int i = 0; i < conTexto; ++i)
+        // The text's own lines: a verse that wraps makes more lines in the box than the text has.
+        for (int i = 0; i + 1 < ls.size(); ++i)
             if (ls[i] == QLatin1String(" ") || (i > 0 && ls[i].isEmpty() && ls[i - 1].isEmpty()))
                 falta(QStringLiteral("line %1: padding belongs to long poems only").arg(i + 1));
         return faltas;
