@@ -218,6 +218,39 @@ public:
         std::free(r);
         return a;
     }
+    // Waits until the program has handled every event sent to it so far, focus changes it was
+    // asked for included: a window manager's ping to one of its windows comes back only then.
+    bool alDia(quint32 w)
+    {
+        const xcb_window_t raiz = xcb_setup_roots_iterator(xcb_get_setup(x_)).data->root;
+        const uint32_t mascara = XCB_EVENT_MASK_STRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
+        xcb_change_window_attributes(x_, raiz, XCB_CW_EVENT_MASK, &mascara);
+        const xcb_atom_t ping = atomo("_NET_WM_PING");
+        static uint32_t marca = 1;
+        const uint32_t esta = ++marca;
+        xcb_client_message_event_t ev;
+        std::memset(&ev, 0, sizeof ev);
+        ev.response_type = XCB_CLIENT_MESSAGE;
+        ev.format = 32;
+        ev.window = w;
+        ev.type = atomo("WM_PROTOCOLS");
+        ev.data.data32[0] = ping;
+        ev.data.data32[1] = esta;  // stands for the time stamp, and comes back with the answer
+        ev.data.data32[2] = w;
+        xcb_send_event(x_, 0, w, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char *>(&ev));
+        xcb_flush(x_);
+        return esperar([&] {
+            while (xcb_generic_event_t *e = xcb_poll_for_event(x_)) {
+                const bool es = (e->response_type & 0x7f) == XCB_CLIENT_MESSAGE &&
+                                reinterpret_cast<xcb_client_message_event_t *>(e)->data.data32[0] == ping &&
+                                reinterpret_cast<xcb_client_message_event_t *>(e)->data.data32[1] == esta;
+                std::free(e);
+                if (es)
+                    return true;
+            }
+            return false;
+        });
+    }
     // What a task bar or a window list does to close a window: it asks the window manager.
     void cerrarDesdeElGestor(quint32 w)
     {

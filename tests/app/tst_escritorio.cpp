@@ -76,6 +76,11 @@ private slots:
         // And with Alt+Tab (the click eight pixels away from the last: not a double click).
         clic(nr_, FondoNavegador + QPoint(0, 8));
         QVERIFY(esperar([&] { return enCima(nr_) && activa() == nr_; }));
+        // The window manager cycles in the order windows had the focus: the program has done
+        // with every focus change it was asked for (the page, which never takes the focus, is
+        // offered it too) before the keys come.
+        QVERIFY(alDia(menu_));
+        QVERIFY(esperar([&] { return enCima(nr_) && activa() == nr_; }));
         const QList<quint32> sinLista = sueltas();
         xdotool({"key", "alt+Tab"});
         QVERIFY(esperar([&] { return enCima(menu_) && activa() == menu_; }));
