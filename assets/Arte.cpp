@@ -1,6 +1,7 @@
 #include "assets/Arte.h"
 
 #include <QGuiApplication>
+#include <QFile>
 #include <QHash>
 #include <QImage>
 #include <QPainter>
@@ -181,6 +182,8 @@ QSize Tamano(const QString &nombre)
     return {};
 }
 
+QString FamiliaRotulos() { return QStringLiteral("EB Garamond 12"); }
+
 QImage DibujarSvg(const QString &nombre, qreal escala, QSize tam)
 {
     if (!Tamano(nombre).isValid())
@@ -189,7 +192,17 @@ QImage DibujarSvg(const QString &nombre, qreal escala, QSize tam)
         tam = Tamano(nombre);
     if (tam.isEmpty())
         return {};
-    QSvgRenderer svg(QStringLiteral(":/assets/%1.svg").arg(nombre));
+    QFile fuente(QStringLiteral(":/assets/%1.svg").arg(nombre));
+    if (!fuente.open(QIODevice::ReadOnly))
+        return {};
+    // The sources name the family "EB Garamond", under which two optical sizes each have their
+    // regular and italic: which file the font database takes for a style follows the order the
+    // system lists its fonts in, so the same picture could be drawn with either. The lettering
+    // is always the 12-point cut.
+    QByteArray texto = fuente.readAll();
+    texto.replace(QByteArrayLiteral("font-family=\"EB Garamond\""),
+                  QByteArrayLiteral("font-family=\"") + FamiliaRotulos().toLatin1() + '"');
+    QSvgRenderer svg(texto);
     if (!svg.isValid())
         return {};
     // Drawn from the vector source at the pixels the screen has, so it is sharp at any ratio.

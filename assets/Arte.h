@@ -60,6 +60,8 @@ private:
 // The picture drawn from its SVG source now, at `escala` times `tamano` (its catalogued size
 // when none is given).
 QImage DibujarSvg(const QString &nombre, qreal escala = 1.0, QSize tamano = QSize());
+// The font family the pictures' lettering is drawn with.
+QString FamiliaRotulos();
 
 // Whether every pixel of the picture, as the build drew it at its catalogued size, is opaque;
 // false where the build drew none.

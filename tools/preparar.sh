@@ -59,9 +59,10 @@ elif [ "$accion" = bench ]; then
     ORTAVEL_BENCH_RELEASE="$PWD/build-paquete" \
         exec "${bus[@]}" xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" ./build/tools/bench/ortavel_bench
 else
-    QT_QPA_PLATFORM=offscreen ctest --preset default
+    # Every test runs side by side with the others, one for each processor.
+    QT_QPA_PLATFORM=offscreen ctest --preset default -j "$(nproc)"
     # The same suite again, built with AddressSanitizer and UndefinedBehaviorSanitizer.
     cmake --preset asan
     cmake --build --preset asan
-    ctest --preset asan
+    ctest --preset asan -j "$(nproc)"
 fi

@@ -55,14 +55,14 @@ public:
     {
         xvfb_.start("Xvfb", {"-displayfd", "1", "-screen", "0", "1280x1024x24", "-nolisten", "tcp"});
         QVERIFY(xvfb_.waitForStarted());
-        QVERIFY(esperar([&] { return xvfb_.canReadLine() || xvfb_.waitForReadyRead(100); }, 20000));
+        QVERIFY(esperar([&] { return xvfb_.canReadLine() || xvfb_.waitForReadyRead(100); }, Espera::Ms));
         display_ = QLatin1Char(':') + QString::fromLatin1(xvfb_.readLine()).trimmed();
         x_ = xcb_connect(display_.toLatin1().constData(), nullptr);
         QVERIFY(x_ && !xcb_connection_has_error(x_));
         openbox_.setProcessEnvironment(entorno());
         openbox_.start("openbox", {});
         QVERIFY(openbox_.waitForStarted());
-        QVERIFY(esperar([&] { return correr("xprop", {"-root", "_NET_SUPPORTING_WM_CHECK"}).contains("window id"); }, 20000));
+        QVERIFY(esperar([&] { return correr("xprop", {"-root", "_NET_SUPPORTING_WM_CHECK"}).contains("window id"); }, Espera::Ms));
 
         // The program in a folder of its own, where it keeps its favourites.
         QVERIFY(QFile::copy(programa, carpeta_.filePath("ortavel")));
@@ -116,7 +116,7 @@ public:
         QProcess p;
         p.setProcessEnvironment(entorno());
         p.start(programa, args);
-        if (!p.waitForFinished(15000)) {
+        if (!p.waitForFinished(Espera::Ms)) {
             p.kill();
             p.waitForFinished();
         }
@@ -128,7 +128,7 @@ public:
         xdotool({"mousemove", "--sync", "--window", QString::number(ventana), QString::number(p.x()),
                  QString::number(p.y()), "click", "1"});
     }
-    static bool esperar(const std::function<bool()> &cond, int ms = 10000)
+    static bool esperar(const std::function<bool()> &cond, int ms = Espera::Ms)
     {
         QDeadlineTimer fin(ms);
         while (!cond()) {
@@ -162,6 +162,16 @@ public:
         return correr("xwininfo", {"-id", QString::number(w)}).contains("IsViewable") &&
                !propiedad(w, "_NET_WM_STATE").contains("_NET_WM_STATE_HIDDEN");
     }
+    // Back on the screen after being minimised: mapped, and normal to the window manager. (Qt
+    // restores a minimised window by merging its own hints into the window's _NET_WM_STATE as
+    // it last read it, so a _NET_WM_STATE_HIDDEN that the window manager has just taken away
+    // can be written back, stale, over a window in plain sight.)
+    bool deVuelta(quint32 w)
+    {
+        return correr("xwininfo", {"-id", QString::number(w)}).contains("IsViewable") &&
+               propiedad(w, "WM_STATE").contains("Normal");
+    }
+    // The window with that title, once it is mapped and the window manager has placed it.
     quint32 buscar(const QString &titulo)
     {
         const QString patron = QLatin1Char('^') + QRegularExpression::escape(titulo) + QLatin1Char('$');
@@ -169,7 +179,7 @@ public:
         esperar([&] {
             const QStringList l = correr("xdotool", {"search", "--onlyvisible", "--name", patron}).split('\n', Qt::SkipEmptyParts);
             w = l.isEmpty() ? 0 : l.first().toUInt();
-            return w != 0;
+            return w != 0 && propiedad(w, "WM_STATE").contains("Normal");
         });
         return w;
     }
@@ -208,6 +218,25 @@ public:
         const QList<quint32> p = pila();
         return !p.isEmpty() && p.last() == w;
     }
+    // The windows in sight that the window manager does not manage: its own menus and lists.
+    QList<quint32> sueltas()
+    {
+        const xcb_window_t raiz = xcb_setup_roots_iterator(xcb_get_setup(x_)).data->root;
+        xcb_query_tree_reply_t *arbol = xcb_query_tree_reply(x_, xcb_query_tree(x_, raiz), nullptr);
+        QList<quint32> l;
+        if (!arbol)
+            return l;
+        const xcb_window_t *hijas = xcb_query_tree_children(arbol);
+        for (int i = 0; i < xcb_query_tree_children_length(arbol); ++i) {
+            xcb_get_window_attributes_reply_t *a =
+                xcb_get_window_attributes_reply(x_, xcb_get_window_attributes(x_, hijas[i]), nullptr);
+            if (a && a->override_redirect && a->map_state == XCB_MAP_STATE_VIEWABLE)
+                l << hijas[i];
+            std::free(a);
+        }
+        std::free(arbol);
+        return l;
+    }
     // What the window shows, pixel for pixel.
     QByteArray imagen(quint32 w)
     {
@@ -230,6 +259,39 @@ public:
         const xcb_atom_t a = r ? r->atom : xcb_atom_t(XCB_ATOM_NONE);
         std::free(r);
         return a;
+    }
+    // Waits until the program has handled every event sent to it so far, focus changes it was
+    // asked for included: a window manager's ping to one of its windows comes back only then.
+    bool alDia(quint32 w)
+    {
+        const xcb_window_t raiz = xcb_setup_roots_iterator(xcb_get_setup(x_)).data->root;
+        const uint32_t mascara = XCB_EVENT_MASK_STRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
+        xcb_change_window_attributes(x_, raiz, XCB_CW_EVENT_MASK, &mascara);
+        const xcb_atom_t ping = atomo("_NET_WM_PING");
+        static uint32_t marca = 1;
+        const uint32_t esta = ++marca;
+        xcb_client_message_event_t ev;
+        std::memset(&ev, 0, sizeof ev);
+        ev.response_type = XCB_CLIENT_MESSAGE;
+        ev.format = 32;
+        ev.window = w;
+        ev.type = atomo("WM_PROTOCOLS");
+        ev.data.data32[0] = ping;
+        ev.data.data32[1] = esta;  // stands for the time stamp, and comes back with the answer
+        ev.data.data32[2] = w;
+        xcb_send_event(x_, 0, w, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char *>(&ev));
+        xcb_flush(x_);
+        return esperar([&] {
+            while (xcb_generic_event_t *e = xcb_poll_for_event(x_)) {
+                const bool es = (e->response_type & 0x7f) == XCB_CLIENT_MESSAGE &&
+                                reinterpret_cast<xcb_client_message_event_t *>(e)->data.data32[0] == ping &&
+                                reinterpret_cast<xcb_client_message_event_t *>(e)->data.data32[1] == esta;
+                std::free(e);
+                if (es)
+                    return true;
+            }
+            return false;
+        });
     }
     // What a task bar or a window list does to close a window: it asks the window manager.
     void cerrarDesdeElGestor(quint32 w)

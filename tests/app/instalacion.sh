@@ -24,6 +24,17 @@ fin() {
 trap fin EXIT
 falla() { echo "FAIL: $*" >&2; exit 1; }
 saltados=()
+# Waits, up to a minute however loaded the machine is, until the command succeeds.
+esperar() {
+    local fin=$((SECONDS + 60))
+    until "$@"; do
+        ((SECONDS < fin)) || return 1
+        sleep 0.05
+    done
+}
+# The program takes SIGTERM as its menu's close once its handler is in place (its caught signals
+# in /proc name it), and not before.
+atiendeTerm() { [ $((0x$(sed -n 's/^SigCgt:\s*//p' "/proc/$1/status" 2>/dev/null || echo 0) >> 14 & 1)) -eq 1 ]; }
 
 prefijo="$tmp/usr"
 cmake --install "$construccion" --prefix "$prefijo" >/dev/null
@@ -104,14 +115,10 @@ if [ -n "$casa" ]; then
         XDG_CACHE_HOME="$casa/cache" XDG_RUNTIME_DIR="$casa/run" QT_QPA_PLATFORM=offscreen "${como[@]}" "$prefijo/bin/ortavel" &
     programa=$!
     lista="$casa/datos/ortavel/LstFav2.dat"
-    for _ in $(seq 200); do
-        [ -f "$lista" ] && break
-        kill -0 "$programa" 2>/dev/null || falla "the installed program ended at start"
-        sleep 0.1
-    done
-    [ -f "$lista" ] || falla "no favourites list in the user's data folder"
+    hayLista() { [ -f "$lista" ] || { kill -0 "$programa" 2>/dev/null || falla "the installed program ended at start"; false; }; }
+    esperar hayLista || falla "no favourites list in the user's data folder"
     [ "$(cat "$lista")" = "95959595959595959595" ] || falla "favourites list: $(cat "$lista")"
-    sleep 0.2
+    esperar atiendeTerm "$programa" || falla "the installed program never took SIGTERM"
     kill -TERM "$programa"
     rc=0
     wait "$programa" || rc=$?
@@ -123,14 +130,15 @@ if [ -n "$casa" ]; then
     # On a real X desktop, as a user would: a favourite added in the poem navigator and a reading
     # mark made in the legends land in the user's folder, and nothing beside the program.
     if command -v Xvfb >/dev/null && command -v openbox >/dev/null && command -v xdotool >/dev/null; then
-        for n in $(seq 60 99); do [[ -e /tmp/.X11-unix/X$n || -e /tmp/.X$n-lock ]] || break; done
-        pantalla=":$n"
-        Xvfb "$pantalla" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+        # An X server of its own: it names the first free display itself.
+        Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$tmp/pantalla" >/dev/null 2>&1 &
         xvfb=$!
-        for _ in $(seq 50); do DISPLAY="$pantalla" xdotool getmouselocation >/dev/null 2>&1 && break; sleep 0.1; done
+        esperar grep -q . "$tmp/pantalla" || falla "Xvfb did not start"
+        pantalla=":$(head -1 "$tmp/pantalla")"
         DISPLAY="$pantalla" openbox >/dev/null 2>&1 &
         gestor=$!
-        sleep 0.5
+        gestiona() { DISPLAY="$pantalla" xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+        esperar gestiona || falla "openbox did not start"
         x() { DISPLAY="$pantalla" xdotool "$@"; }
         # A session bus of this test's own, for the second start below.
         direccion=unix:path=/nonexistent
@@ -139,14 +147,14 @@ if [ -n "$casa" ]; then
             direccion="$(sed -n 1p <<<"$datos_bus")"
             bus="$(sed -n 2p <<<"$datos_bus")"
         fi
-        # The window whose title matches, waited for up to ten seconds.
+        # The window whose title matches, once the window manager has placed it and it is mapped.
+        colocada() {
+            id="$(x search --onlyvisible --name "$1" 2>/dev/null | head -1)"
+            [ -n "$id" ] && DISPLAY="$pantalla" xprop -id "$id" WM_STATE 2>/dev/null | grep -q 'Normal'
+        }
         ventana() {
-            local id
-            for _ in $(seq 100); do
-                id="$(x search --onlyvisible --name "$1" 2>/dev/null | head -1)"
-                [ -n "$id" ] && { echo "$id"; return; }
-                sleep 0.1
-            done
+            local id=
+            esperar colocada "$1" && echo "$id"
         }
         en_x=(env -i "${san[@]}" PATH="$PATH" HOME="$casa" XDG_DATA_HOME="$casa/datos" XDG_CONFIG_HOME="$casa/config"
             XDG_CACHE_HOME="$casa/cache" XDG_RUNTIME_DIR="$casa/run" DISPLAY="$pantalla" QT_QPA_PLATFORM=xcb
@@ -158,10 +166,10 @@ if [ -n "$casa" ]; then
         x windowactivate --sync "$menu"; x key Return
         nr="$(ventana 'RIMAS')"
         [ -n "$nr" ] || falla "no poem navigator"
-        sleep 0.5
         # The add picture lies at 960, 1155 twips: 64, 77 pixels, 32 wide.
         x mousemove --sync --window "$nr" 80 93 click 1
-        for _ in $(seq 50); do [ "$(cat "$lista")" != "95959595959595959595" ] && break; sleep 0.1; done
+        otraLista() { [ "$(cat "$lista")" != "95959595959595959595" ]; }
+        esperar otraLista || true
         [ "$(cat "$lista")" = "0 959595959595959595" ] || falla "favourite not kept: $(cat "$lista")"
         if [ -n "$bus" ]; then
             # A second start hands poem 7 to the first and ends; the first shows it in the same
@@ -171,13 +179,15 @@ if [ -n "$casa" ]; then
             [ "$rc" -eq 0 ] || falla "the second start ended with $rc"
             kill -0 "$programa" 2>/dev/null || falla "the first start ended"
             x mousemove --sync --window "$nr" 80 93 click 1
-            for _ in $(seq 50); do [ "$(cat "$lista")" = "0 7 9595959595959595" ] && break; sleep 0.1; done
+            dosFavoritas() { [ "$(cat "$lista")" = "0 7 9595959595959595" ]; }
+            esperar dosFavoritas || true
             [ "$(cat "$lista")" = "0 7 9595959595959595" ] || falla "favourites through both starts: $(cat "$lista")"
             # A bare second start brings the menu forward.
             rc=0
             timeout 60 "${en_x[@]}" || rc=$?
             [ "$rc" -eq 0 ] || falla "the bare second start ended with $rc"
-            for _ in $(seq 100); do [ "$(x getactivewindow 2>/dev/null)" = "$menu" ] && break; sleep 0.1; done
+            menuActivo() { [ "$(x getactivewindow 2>/dev/null)" = "$menu" ]; }
+            esperar menuActivo || true
             [ "$(x getactivewindow 2>/dev/null)" = "$menu" ] || falla "a bare second start did not bring the menu forward"
             echo "installed program on X: a second start served by the first, both favourites kept"
         else
@@ -186,12 +196,12 @@ if [ -n "$casa" ]; then
         x windowactivate --sync "$menu"; x key Tab Return
         ley="$(ventana 'LEYENDAS')"
         [ -n "$ley" ] || falla "no legend window"
-        sleep 0.5
         # The mark picture lies at 330, 6520 twips: 22, 434 pixels.
         x mousemove --sync --window "$ley" 38 450 click 1
         marca="$casa/datos/ortavel/MarLec.dat"
-        for _ in $(seq 50); do [ -f "$marca" ] && break; sleep 0.1; done
+        esperar test -f "$marca" || true
         [ "$(stat -c %s "$marca" 2>/dev/null)" = 40 ] || falla "reading mark not kept"
+        esperar atiendeTerm "$programa" || falla "the installed program never took SIGTERM"
         kill -TERM "$programa"
         wait "$programa" || falla "the installed program did not end cleanly"
         programa=

@@ -111,7 +111,7 @@ private slots:
         QCOMPARE(de(d->TxtDocs(2))->text(QAccessible::Name), QStringLiteral("Cronología"));
         // The search over the whole works.
         m.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&m));
+        QVERIFY(QTest::qWaitForWindowActive(&m, Espera::Ms));
         QTest::keyClick(m.focusWidget() ? m.focusWidget() : &m, Qt::Key_F, Qt::ControlModifier);
         comprobar(m.Buscador());
     }

@@ -10,6 +10,7 @@ const QPoint FondoMenu(20, 20);          // bare menu background
 const QPoint FondoNavegador(140, 60);    // bare navigator background
 const QPoint CajaRima71(244, 332);       // the middle of poem 71's box on the page
 const QPoint PaginaSiguiente(21, 530);   // the page's next-page arrow
+const QPoint PaginaAnterior(22, 490);    // and its previous-page arrow
 }
 
 class TstEscritorio : public QObject, Escritorio {
@@ -74,29 +75,38 @@ private slots:
         QVERIFY(esperar([&] { return enCima(nr_) && activa() == nr_; }));
         xdotool({"windowactivate", "--sync", QString::number(menu_)});
         QVERIFY(esperar([&] { return enCima(menu_) && activa() == menu_; }));
-        // And with Alt+Tab.
-        QTest::qWait(600);  // not a double click
+        // And with Alt+Tab (the click eight pixels away from the last: not a double click).
         clic(nr_, FondoNavegador + QPoint(0, 8));
         QVERIFY(esperar([&] { return enCima(nr_) && activa() == nr_; }));
+        // The window manager cycles in the order windows had the focus: the program has done
+        // with every focus change it was asked for (the page, which never takes the focus, is
+        // offered it too) before the keys come.
+        QVERIFY(alDia(menu_));
+        QVERIFY(esperar([&] { return enCima(nr_) && activa() == nr_; }));
+        const QList<quint32> sinLista = sueltas();
         xdotool({"key", "alt+Tab"});
         QVERIFY(esperar([&] { return enCima(menu_) && activa() == menu_; }));
-        QTest::qWait(300);  // the window manager's window list closes
+        // The window manager's window list has gone.
+        QVERIFY(esperar([&] { return sueltas() == sinLista; }));
     }
 
     void laRuedaNoMueveUnaRima()
     {
+        // What poem 71 looks like on its first page and, through the arrow, on its second.
+        const QByteArray antes = imagen(visor_);
         clic(nr_, CasillaNumero);
         xdotool({"type", "--delay", "80", "71"});
-        QTest::qWait(500);
-        const QByteArray inicio = imagen(visor_);
-        QVERIFY(!inicio.isEmpty());
+        QByteArray primera, segunda;
+        QVERIFY(esperar([&] { return !(primera = imagen(visor_)).isEmpty() && primera != antes; }));
+        clic(visor_, PaginaSiguiente);
+        QVERIFY(esperar([&] { return (segunda = imagen(visor_)) != primera; }));
+        clic(visor_, PaginaAnterior);
+        QVERIFY(esperar([&] { return imagen(visor_) == primera; }));
+        // The wheel over the box turns nothing: the arrow after it shows the second page as ever.
         xdotool({"mousemove", "--sync", "--window", QString::number(visor_), QString::number(CajaRima71.x()),
                  QString::number(CajaRima71.y()), "click", "--repeat", "6", "--delay", "60", "5"});
-        QTest::qWait(500);
-        QVERIFY(imagen(visor_) == inicio);
-        // The arrow does move it, so the picture taken sees the poem.
         clic(visor_, PaginaSiguiente);
-        QVERIFY(esperar([&] { return imagen(visor_) != inicio; }));
+        QVERIFY(esperar([&] { return imagen(visor_) == segunda; }));
     }
 
     void elBotonDeLasRimasDevuelveLasVentanasMinimizadas()
@@ -106,7 +116,7 @@ private slots:
         QVERIFY(esperar([&] { return !aLaVista(nr_) && !aLaVista(visor_); }));
         xdotool({"windowactivate", "--sync", QString::number(menu_)});
         clic(menu_, BotonRimas);
-        QVERIFY(esperar([&] { return aLaVista(nr_) && aLaVista(visor_); }));
+        QVERIFY(esperar([&] { return deVuelta(nr_) && deVuelta(visor_); }));
         QVERIFY(esperar([&] { return encima(nr_, menu_) && encima(visor_, menu_); }));
     }
 
@@ -143,12 +153,11 @@ private slots:
     void cerrarLaPaginaDesdeElGestorCierraElPar()
     {
         clic(nr_, Anhadir);
-        QTest::qWait(300);
+        const QByteArray lista = QByteArray("71") + QByteArray("95").repeated(9);
+        QVERIFY(esperar([&] { return archivo("LstFav2.dat") == lista; }));
         cerrarDesdeElGestor(visor_);
         QVERIFY(esperar([&] { return pila() == QList<quint32>{menu_}; }));
-        QFile f(carpeta_.filePath("LstFav2.dat"));
-        QVERIFY(f.open(QIODevice::ReadOnly));
-        QCOMPARE(f.readAll(), QByteArray("71") + QByteArray("95").repeated(9));
+        QCOMPARE(archivo("LstFav2.dat"), lista);
     }
 
     void introPulsaElBotonYCerrarElMenuTerminaElPrograma()
@@ -158,7 +167,7 @@ private slots:
         xdotool({"key", "Return"});  // the poem button kept the focus
         QVERIFY(esperar([&] { return pila().size() == 3; }));
         cerrarDesdeElGestor(menu_);
-        QVERIFY(programa_.waitForFinished(10000));
+        QVERIFY(programa_.waitForFinished(Espera::Ms));
         QCOMPARE(programa_.exitStatus(), QProcess::NormalExit);
         QCOMPARE(programa_.exitCode(), 0);
     }

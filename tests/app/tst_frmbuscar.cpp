@@ -58,7 +58,7 @@ class TstFrmBuscar : public QObject {
     FrmBuscar *ctrlF(QWidget *ventana)
     {
         ventana->activateWindow();
-        if (!QTest::qWaitForWindowActive(ventana))
+        if (!QTest::qWaitForWindowActive(ventana, Espera::Ms))
             return nullptr;
         QWidget *foco = ventana->focusWidget() ? ventana->focusWidget() : ventana;
         QTest::keyClick(foco, Qt::Key_F, Qt::ControlModifier);
@@ -102,7 +102,7 @@ private slots:
         mv_ = ModVar();
         menu_ = std::make_unique<FrmMain>(mv_, dir_.path());
         menu_->show();
-        QVERIFY(QTest::qWaitForWindowExposed(menu_.get()));
+        QVERIFY(QTest::qWaitForWindowExposed(menu_.get(), Espera::Ms));
     }
     void cleanup()
     {

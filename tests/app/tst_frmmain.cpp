@@ -40,7 +40,7 @@ private slots:
         mv_ = ModVar();
         menu_ = std::make_unique<FrmMain>(mv_, dir_.path());
         menu_->show();
-        QVERIFY(QTest::qWaitForWindowExposed(menu_.get()));
+        QVERIFY(QTest::qWaitForWindowExposed(menu_.get(), Espera::Ms));
         menu_->activateWindow();
     }
     void cleanup() { menu_.reset(); }
@@ -104,7 +104,7 @@ private slots:
     {
         QWidget otra;
         otra.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&otra));
+        QVERIFY(QTest::qWaitForWindowExposed(&otra, Espera::Ms));
         otra.activateWindow();
         QTRY_VERIFY(otra.isActiveWindow());
         QTest::mouseMove(menu_->Cmd(FrmMain::Fotos), QPoint(20, 20));
@@ -288,11 +288,11 @@ private slots:
         } contador(cierresDeLaOtra);
         otra.installEventFilter(&contador);
         otra.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&otra));
+        QVERIFY(QTest::qWaitForWindowExposed(&otra, Espera::Ms));
 
         bool terminado = false;
         QTimer::singleShot(0, menu_.get(), [this] { menu_->close(); });
-        QTimer::singleShot(5000, qApp, [] { QCoreApplication::exit(1); });
+        QTimer::singleShot(Espera::Ms, qApp, [] { QCoreApplication::exit(1); });
         terminado = (QCoreApplication::exec() == 0);
         QVERIFY(terminado);
         QVERIFY(!otra.isVisible());

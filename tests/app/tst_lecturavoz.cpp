@@ -44,15 +44,21 @@ public:
         ++calladas;
     }
     // The piece being said comes to its end; waits until the reader has said the next one or
-    // stopped.
-    void Terminar()
+    // stopped. False when nothing was being said or the reader never went on: the caller's
+    // QVERIFY then ends the test there, instead of a later check failing for this one.
+    [[nodiscard]] bool Terminar()
     {
-        QVERIFY(hablando);
+        if (!hablando)
+            return false;
         hablando = false;
         const qsizetype antes = dichos.size();
         const int calladasAntes = calladas;
         emit Dicha();
-        QTRY_VERIFY(dichos.size() > antes || calladas > calladasAntes);
+        const auto siguio = [&] { return dichos.size() > antes || calladas > calladasAntes; };
+        QDeadlineTimer fin(Espera::Ms);
+        while (!siguio() && !fin.hasExpired())
+            QTest::qWait(10);
+        return siguio();
     }
 };
 
@@ -131,7 +137,7 @@ private slots:
         QCOMPARE(voz_->dichos, QStringList{QStringLiteral("71")});
         QList<int> paginasOidas;
         for (const Lectura::Pieza &verso : versos) {
-            voz_->Terminar();
+            QVERIFY(voz_->Terminar());
             QCOMPARE(voz_->dichos.last(), verso.voz);
             QCOMPARE(caja->InicioSeleccion(), verso.inicio);
             QCOMPARE(caja->LargoSeleccion(), verso.largo);
@@ -144,7 +150,7 @@ private slots:
                 paginasOidas << v.mv.PaginaActual;
         }
         QCOMPARE(paginasOidas, (QList<int>{1, 2, 3, 4, 5, 6}));
-        voz_->Terminar();
+        QVERIFY(voz_->Terminar());
         QVERIFY(!visor->Lector()->Leyendo());
         QCOMPARE(v.mv.PaginaActual, qint16(6));
         QCOMPARE(v.rimaVisible(), 71);
@@ -163,7 +169,7 @@ private slots:
         // Back on its first page while its number is said.
         QCOMPARE(v.mv.PaginaActual, qint16(1));
         QCOMPARE(v.visor()->TxtRima(42)->PrimeraLineaVisible(), 0);
-        voz_->Terminar();
+        QVERIFY(voz_->Terminar());
         QCOMPARE(v.mv.PaginaActual, qint16(1));
         QCOMPARE(v.visor()->TxtRima(42)->PrimeraLineaVisible(), 0);
         // The dedication poem is announced by its title.
@@ -190,8 +196,8 @@ private slots:
         Ventanas v;
         v.teclear(QStringLiteral("05"));
         pulsar(v.nr(), LectorVoz::Tecla);
-        voz_->Terminar();
-        voz_->Terminar();
+        QVERIFY(voz_->Terminar());
+        QVERIFY(voz_->Terminar());
         QPointer<FrmRimas> visor = v.visor();
         QVERIFY(visor->Lector()->Leyendo());
         const int dichos = int(voz_->dichos.size());
@@ -249,7 +255,7 @@ private slots:
                                       QString(), QStringLiteral("Cuatro."), QString(), QString(),
                                       QStringLiteral("Cinco, D. Gil.")};
         for (int i = 0; i < esperados.size(); ++i) {
-            voz_->Terminar();
+            QVERIFY(voz_->Terminar());
             QCOMPARE(voz_->dichos.last(), esperados.at(i));
             if (!marcados.at(i).isEmpty())
                 QCOMPARE(seleccion(w->TxtUnidad), marcados.at(i));
@@ -257,7 +263,7 @@ private slots:
         // Chapter 3 is a separator alone: it was marked and passed over in silence.
         QCOMPARE(w->UnidadActual, qint16(4));
         QCOMPARE(w->LblUnidad->text(), QStringLiteral("Capítulo ") + e.mv.Romanos(4).texto());
-        voz_->Terminar();
+        QVERIFY(voz_->Terminar());
         QVERIFY(!w->Lector->Leyendo());
         QCOMPARE(w->UnidadActual, qint16(4));
         QCOMPARE(w->ObraActual, qint16(0));
@@ -285,11 +291,11 @@ private slots:
         w->ImgSiguiente_Click();
         w->Lector->Empezar();
         QCOMPARE(voz_->dichos.last(), QStringLiteral("Página 2 de 2."));
-        voz_->Terminar();
+        QVERIFY(voz_->Terminar());
         QCOMPARE(voz_->dichos.last(), Lectura::Frases(w->TxtUnidad->Texto()).first().voz);
         // The end of the letter's last page ends the reading: it does not go on into the next letter.
         for (int i = 0; i < 500 && w->Lector->Leyendo(); ++i)
-            voz_->Terminar();
+            QVERIFY(voz_->Terminar());
         QVERIFY(!w->Lector->Leyendo());
         QCOMPARE(w->ObraActual, qint16(1));
         QCOMPARE(w->UnidadActual, qint16(2));
@@ -317,8 +323,8 @@ private slots:
         auto w = abrir(e.mv, Cual::Leyendas);
         w->ImgSiguiente_Click();
         w->Lector->Empezar();
-        voz_->Terminar();
-        voz_->Terminar();
+        QVERIFY(voz_->Terminar());
+        QVERIFY(voz_->Terminar());
         QVERIFY(w->Lector->Leyendo());
         const int dichos = int(voz_->dichos.size());
         // Each control does just what it does when nobody listens.
@@ -383,7 +389,7 @@ private slots:
             const QTextCursor c = docs->TxtDocs(0)->textCursor();
             QCOMPARE(mapa.aTexto(c.selectionStart()), frases.at(i).inicio);
             QCOMPARE(mapa.aTexto(c.selectionEnd()), frases.at(i).inicio + frases.at(i).largo);
-            voz_->Terminar();
+            QVERIFY(voz_->Terminar());
         }
         docs->ImgMenuOff_MouseMove(2);
         QVERIFY(!docs->Lector()->Leyendo());
@@ -500,7 +506,7 @@ private slots:
         QVERIFY(!leyendas->Lector->Leyendo());
         QVERIFY(cartas->Lector->Leyendo());
         const int dichos = int(voz_->dichos.size());
-        voz_->Terminar();
+        QVERIFY(voz_->Terminar());
         QCOMPARE(int(voz_->dichos.size()), dichos + 1);
         QCOMPARE(seleccion(cartas->TxtUnidad).isEmpty(), false);
         QCOMPARE(leyendas->TxtUnidad->LargoSeleccion(), 0);

@@ -51,8 +51,8 @@ private slots:
         QVERIFY(nr_ != 0);
         QVERIFY(esperar([&] { return pila().size() == 3; }));
         clic(nr_, CasillaNumero);
+        // The keys and the click reach the program in the order they were made.
         xdotool({"type", "--delay", "80", "07"});
-        QTest::qWait(300);
         clic(nr_, CopiarRima);
         const QString esperado = Rimas::Titulo(7) + CRLF + CRLF + Rimas::Texto(7);
         QVERIFY(!Rimas::Texto(7).isEmpty());
@@ -68,9 +68,7 @@ private slots:
         clic(menu_, BotonLeyendas);
         leyendas_ = buscar(TituloLeyendas);
         QVERIFY(leyendas_ != 0);
-        QTest::qWait(300);
         clic(leyendas_, CapituloSiguiente);
-        QTest::qWait(300);
         clic(leyendas_, CopiarCapitulo);
 
         // The first legend's second chapter, as the program's own tables hold it.
@@ -93,7 +91,7 @@ private slots:
         QCOMPARE(archivo("LstFav2.dat"), QByteArray("7 ") + QByteArray("95").repeated(9));
         // And the program ends cleanly when its menu is closed.
         cerrarDesdeElGestor(menu_);
-        QVERIFY(programa_.waitForFinished(15000));
+        QVERIFY(programa_.waitForFinished(Espera::Ms));
         QCOMPARE(programa_.exitStatus(), QProcess::NormalExit);
         QCOMPARE(programa_.exitCode(), 0);
     }

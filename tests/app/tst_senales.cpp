@@ -27,9 +27,9 @@ bool pendiente(qint64 pid, int senal) { return enEstado(pid, "SigPnd:", senal) |
 bool arrancarBloqueado(QProcess &p, unsigned plazo)
 {
     p.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--bloqueado"), QString::number(plazo)});
-    if (!p.waitForStarted(10000))
+    if (!p.waitForStarted(Espera::Ms))
         return false;
-    QDeadlineTimer fin(30000);
+    QDeadlineTimer fin(Espera::Ms);
     while (!p.canReadLine()) {
         if (fin.hasExpired() || p.state() != QProcess::Running)
             return false;
@@ -68,11 +68,15 @@ private slots:
         env.insert("QT_QPA_PLATFORM", "offscreen");
         p.setProcessEnvironment(env);
         p.start(programa, {});
-        QVERIFY(p.waitForStarted(10000));
-        // It has taken the signal once the system says it catches it.
-        QTRY_VERIFY_WITH_TIMEOUT(enEstado(p.processId(), "SigCgt:", senal), 20000);
-        ::kill(pid_t(p.processId()), senal);
-        QVERIFY(p.waitForFinished(20000));
+        QVERIFY(p.waitForStarted(Espera::Ms));
+        // Its load step has run once the favourites file is there; the signal is sent once the
+        // program has its handler (before, the signal's default would end it).
+        QTRY_VERIFY(QFileInfo::exists(carpeta.filePath("LstFav2.dat")));
+        const qint64 pid = p.processId();
+        QVERIFY(pid > 0);
+        QTRY_VERIFY(enEstado(pid, "SigCgt:", senal));
+        ::kill(pid_t(pid), senal);
+        QVERIFY(p.waitForFinished(Espera::Ms));
         QCOMPARE(p.exitStatus(), QProcess::NormalExit);
         QCOMPARE(p.exitCode(), 0);
     }
@@ -96,10 +100,10 @@ private slots:
         QVERIFY(arrancarBloqueado(p, 600));
         const qint64 pid = p.processId();
         ::kill(pid_t(pid), primera);
-        QTRY_VERIFY_WITH_TIMEOUT(!pendiente(pid, primera), 20000);
+        QTRY_VERIFY(!pendiente(pid, primera));
         QCOMPARE(p.state(), QProcess::Running);
         ::kill(pid_t(pid), segunda);
-        QVERIFY(p.waitForFinished(20000));
+        QVERIFY(p.waitForFinished(Espera::Ms));
         // Ended by the signal itself, as its sender meant.
         QCOMPARE(p.exitStatus(), QProcess::CrashExit);
         QCOMPARE(p.exitCode(), segunda);
@@ -110,7 +114,7 @@ private slots:
         QProcess p;
         QVERIFY(arrancarBloqueado(p, 1));
         ::kill(pid_t(p.processId()), SIGTERM);
-        QVERIFY(p.waitForFinished(30000));
+        QVERIFY(p.waitForFinished(Espera::Ms));
         QCOMPARE(p.exitStatus(), QProcess::CrashExit);
         QCOMPARE(p.exitCode(), int(SIGTERM));
     }
@@ -126,7 +130,7 @@ private slots:
         QCOMPARE(v.archivo(), QByteArray("95").repeated(10));
         Senales::AlTerminar(v.menu.get(), [&v] { v.menu->close(); });
         QTimer::singleShot(0, qApp, [] { ::raise(SIGTERM); });
-        QTimer::singleShot(10000, qApp, [] { QCoreApplication::exit(1); });
+        QTimer::singleShot(Espera::Ms, qApp, [] { QCoreApplication::exit(1); });
         QCOMPARE(QCoreApplication::exec(), 0);
         QCOMPARE(v.archivo(), QByteArray("21") + QByteArray("95").repeated(9));
         QVERIFY(!v.nr()->isVisible());

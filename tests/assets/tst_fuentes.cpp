@@ -46,10 +46,10 @@ private slots:
         const QString dicho = QString::fromLocal8Bit(p.readAllStandardError());
         QCOMPARE(p.exitStatus(), QProcess::NormalExit);
         QVERIFY2(p.exitCode() != 0, qPrintable(dicho));
-        QVERIFY2(dicho.contains(QLatin1String("\"EB Garamond\" is missing")), qPrintable(dicho));
+        QVERIFY2(dicho.contains(QLatin1String("\"EB Garamond 12\" is missing")), qPrintable(dicho));
         QVERIFY2(dicho.contains(QLatin1String("apt-get install fonts-ebgaramond")), qPrintable(dicho));
         // Every face it letters in is named, and no block is left for the build to embed.
-        QVERIFY2(dicho.contains(QLatin1String("\"EB Garamond italic\" is missing")), qPrintable(dicho));
+        QVERIFY2(dicho.contains(QLatin1String("\"EB Garamond 12 italic\" is missing")), qPrintable(dicho));
         QVERIFY(!QFile::exists(salida));
     }
 };

@@ -63,7 +63,7 @@ private slots:
         mv_ = ModVar();
         menu_ = std::make_unique<FrmMain>(mv_, dir_.path());
         menu_->show();
-        QVERIFY(QTest::qWaitForWindowExposed(menu_.get()));
+        QVERIFY(QTest::qWaitForWindowExposed(menu_.get(), Espera::Ms));
     }
     void cleanup()
     {
@@ -156,7 +156,7 @@ private slots:
         menu_->Cmd(FrmMain::Textos)->click();
         FrmDocs *d = menu_->Documentacion();
         d->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(d));
+        QVERIFY(QTest::qWaitForWindowActive(d, Espera::Ms));
         QTRY_VERIFY(d->CmdFoco()->hasFocus());
         QTest::mouseClick(d->TxtDocs(0)->viewport(), Qt::LeftButton, {}, QPoint(20, 20));
         QTRY_VERIFY(d->CmdFoco()->hasFocus());

@@ -70,7 +70,7 @@ private slots:
         mv_ = ModVar();
         menu_ = std::make_unique<FrmMain>(mv_, dir_.path());
         menu_->show();
-        QVERIFY(QTest::qWaitForWindowExposed(menu_.get()));
+        QVERIFY(QTest::qWaitForWindowExposed(menu_.get(), Espera::Ms));
     }
     void cleanup()
     {
@@ -146,18 +146,28 @@ private slots:
         QTest::mouseClick(nf->ImgSiguiente(), Qt::LeftButton);
         QCOMPARE(mv_.FotoActual, 0);
         QCOMPARE(nf->ImgSiguiente()->Marco(), 0);
+        // The clock itself takes a step.
+        QSignalSpy paso(nf->TmrAuto(), &QTimer::timeout);
+        QVERIFY(paso.wait(Espera::Ms));
+        comprobarFoto(nf, 1, {2205, 4560});
         // Each tick steps forward, past the last photograph too.
-        for (int i = 1; i <= 15; ++i)
+        for (int i = 2; i <= 15; ++i)
             nf->TmrAuto_Timer();
         comprobarFoto(nf, 0, {4560, 6270});
         nf->TmrAuto_Timer();
         nf->TmrAuto_Timer();
         nf->ImgAuto_Click();
+        QCOMPARE(nf->ImgAuto()->Marco(), 0);
         QVERIFY(!nf->TmrAuto()->isActive());
         QVERIFY(nf->ImgAnterior()->isEnabled() && nf->ImgSiguiente()->isEnabled());
         comprobarFoto(nf, 2, {2805, 4560});
         nf->ImgAnterior_Click();
         comprobarFoto(nf, 1, {2205, 4560});
+        // Stopped, it starts again.
+        nf->ImgAuto_Click();
+        QCOMPARE(nf->ImgAuto()->Marco(), 1);
+        QVERIFY(nf->TmrAuto()->isActive());
+        QVERIFY(!nf->ImgAnterior()->isEnabled() && !nf->ImgSiguiente()->isEnabled());
     }
 
     void cerrarEnElPaseLoParaTodo()

@@ -389,7 +389,7 @@ private slots:
         Ventanas v;
         anadir(v, "21");
         QTimer::singleShot(0, v.menu.get(), [&v] { v.menu->close(); });
-        QTimer::singleShot(5000, qApp, [] { QCoreApplication::exit(1); });
+        QTimer::singleShot(Espera::Ms, qApp, [] { QCoreApplication::exit(1); });
         QCOMPARE(QCoreApplication::exec(), 0);
         QCOMPARE(v.archivo(), QByteArray("21") + QByteArray("95").repeated(9));
     }

@@ -247,6 +247,19 @@ private slots:
         QCOMPARE(largas, 32);
         QVERIFY2(faltas.isEmpty(), qPrintable(faltas.join(QLatin1Char('\n'))));
     }
+
+    void unVersoQueNoCabeSeNombra()
+    {
+        // Its wrapped lines outnumber the text's: the check names the verse and reads no line that
+        // the text does not have (as with a wider font standing in for the poems' own).
+        QWidget pagina;
+        pagina.resize(421, 584);
+        pagina.show();
+        CajaRima caja(&pagina, 4, QStringLiteral("Uno\r\n") + QStringLiteral("palabra ").repeated(40) + QStringLiteral("\r\n"));
+        caja.show();
+        const QStringList faltas = MaquetaRimas::Revisar(caja);
+        QVERIFY2(faltas.join(QLatin1Char('\n')).contains(QStringLiteral("line 2 wraps")), qPrintable(faltas.join(QLatin1Char('\n'))));
+    }
 };
 
 QTEST_MAIN(TstFrmRimas)

@@ -37,7 +37,7 @@ QList<Acierto> recorrer(WorkReader &w)
 // Waits until the window can hold the focus.
 void activa(QWidget &w)
 {
-    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QVERIFY(QTest::qWaitForWindowExposed(&w, Espera::Ms));
     w.activateWindow();
     QTRY_VERIFY(w.isActiveWindow());
 }
@@ -129,6 +129,32 @@ private slots:
         QCOMPARE(w.TxtBuscar->text(), QStringLiteral("Texto a buscar..."));
         QCOMPARE(donde(w), (Acierto{8, 2, 0, 0}));
         QCOMPARE(w.LblPagNum()->text(), QStringLiteral("Página: 2 de 3"));
+    }
+
+    void elFinVuelveAlUltimoAcierto_data()
+    {
+        QTest::addColumn<int>("carta");
+        QTest::addColumn<int>("pagina");
+        QTest::newRow("a letter in the middle") << 2 << 1;
+        QTest::newRow("the last letter, not its last page") << 9 << 2;
+    }
+    void elFinVuelveAlUltimoAcierto()
+    {
+        // The walk goes on to the last page of the last letter; the end brings the hit back.
+        QFETCH(int, carta);
+        QFETCH(int, pagina);
+        Estado e;
+        e.vaciar();
+        e.mv.TextoCarta(carta, pagina) = QStringLiteral("una luna sola");
+        FrmCelda w(e.mv);
+        w.show();
+        w.TxtBuscar->setText(QStringLiteral("luna"));
+        const Acierto hallado{carta - 1, pagina, 4, 4};
+        QCOMPARE(recorrer(w), QList<Acierto>{hallado});
+        QVERIFY(!w.PicFinBus->isHidden());
+        QCOMPARE(donde(w), hallado);
+        QCOMPARE(w.TxtUnidad->Texto(), w.TextoUnidad(carta - 1, pagina));
+        QCOMPARE(visibles(w.ImgTitulo), QList<int>{carta - 1});
     }
 
     void loQueEncuentraUnTexto_data()

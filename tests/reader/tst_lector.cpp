@@ -37,7 +37,9 @@ private slots:
         QCOMPARE(ley.size(), QSize(702, 505));
         QCOMPARE(cel.size(), QSize(700, 500));
         for (WorkReader *w : {static_cast<WorkReader *>(&ley), static_cast<WorkReader *>(&cel)}) {
-            QVERIFY(w->windowFlags() & Qt::Tool);
+            // An ordinary window with a close box only: a tool window would stay above the menu.
+            QCOMPARE(w->windowType(), Qt::Window);
+            QVERIFY(w->windowFlags() & Qt::WindowCloseButtonHint);
             QVERIFY(!(w->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
             QVERIFY(!w->parent());
             QVERIFY(!w->CmbObra->isEditable());
@@ -267,7 +269,7 @@ private slots:
         QFETCH(Cual, cual);
         Estado e;
         auto w = abrir(e.mv, cual);
-        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        QVERIFY(QTest::qWaitForWindowExposed(w.get(), Espera::Ms));
         w->activateWindow();
         w->TxtBuscar->setFocus();
         QTest::mouseClick(w->TxtUnidad->viewport(), Qt::LeftButton, {}, QPoint(60, 12));
@@ -351,7 +353,7 @@ private slots:
         Registro r;
         AbrirShell::Instalar(&r);
         auto w = abrir(e.mv, cual);
-        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        QVERIFY(QTest::qWaitForWindowExposed(w.get(), Espera::Ms));
         w->activateWindow();
         w->TxtBuscar->setFocus();
         QTest::mouseClick(w->CmdAyuda, Qt::LeftButton);

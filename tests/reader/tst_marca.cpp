@@ -142,7 +142,7 @@ private slots:
         escribir(e.ruta(QStringLiteral("MarLec.dat")), marca(1, 2, 0, 0));
         FrmLeyendas w(e.mv);
         w.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QVERIFY(QTest::qWaitForWindowExposed(&w, Espera::Ms));
         w.activateWindow();
         QTRY_VERIFY(w.isActiveWindow());
         QVERIFY(w.OptIrA->isChecked());

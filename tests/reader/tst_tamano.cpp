@@ -29,7 +29,7 @@ void activa(QWidget *w)
 {
     w->show();
     w->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(w));
+    QVERIFY(QTest::qWaitForWindowActive(w, Espera::Ms));
 }
 
 QByteArray leer(const QString &ruta)

@@ -68,7 +68,7 @@ private slots:
         ModVar mv;
         FrmMain menu(mv, dir.path());
         menu.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&menu));
+        QVERIFY(QTest::qWaitForWindowExposed(&menu, Espera::Ms));
         QVERIFY(QFileInfo(dir.filePath("LstFav2.dat")).isDir());
         QCOMPARE(QString(mv.Romanos(1)), QStringLiteral("I       "));
     }
@@ -85,7 +85,7 @@ private slots:
             menu = std::make_unique<FrmMain>(mv, dir.path());
         }
         menu->show();
-        QVERIFY(QTest::qWaitForWindowExposed(menu.get()));
+        QVERIFY(QTest::qWaitForWindowExposed(menu.get(), Espera::Ms));
         QVERIFY(QDir(dir.path()).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot));
         QCOMPARE(mv.TextoCarta(1, 1).size(), 8180);
     }

@@ -31,7 +31,7 @@ private slots:
         marcoAlHacerClic_ = -1;
         img_ = hacer(ImagenBoton::Tipo::Pulsable);
         ventana_->show();
-        QVERIFY(QTest::qWaitForWindowExposed(ventana_.get()));
+        QVERIFY(QTest::qWaitForWindowExposed(ventana_.get(), Espera::Ms));
     }
     void cleanup() { ventana_.reset(); }
 

@@ -27,6 +27,7 @@ namespace {
 // The Debian package that brings each font family the pictures may letter in.
 const QMap<QString, QString> PaquetesDeFuentes = {
     {QStringLiteral("EB Garamond"), QStringLiteral("fonts-ebgaramond")},
+    {QStringLiteral("EB Garamond 12"), QStringLiteral("fonts-ebgaramond")},
     {QStringLiteral("DejaVu Sans"), QStringLiteral("fonts-dejavu-core")},
     {QStringLiteral("DejaVu Serif"), QStringLiteral("fonts-dejavu-core")},
     {QStringLiteral("Liberation Sans"), QStringLiteral("fonts-liberation2")},
@@ -91,6 +92,9 @@ void leer(const QString &nombre, Lectura &l)
         QString familia = propiedad(a, QStringLiteral("font-family"));
         if (familia.size() >= 2 && (familia.front() == QLatin1Char('\'') || familia.front() == QLatin1Char('"')))
             familia = familia.mid(1, familia.size() - 2);
+        // The lettering's family is drawn with one optical size of it (Arte::DibujarSvg).
+        if (familia == QLatin1String("EB Garamond"))
+            familia = Arte::FamiliaRotulos();
         if (!familia.isEmpty())
             e.familia = familia;
         if (const QString peso = propiedad(a, QStringLiteral("font-weight")); !peso.isEmpty())
