@@ -3,6 +3,7 @@
 #include "platform/Senales.h"
 #include "platform/Traduccion.h"
 #include "app/FrmMain.h"
+#include "edicion/LineaDeOrdenes.h"
 #include "shell/Carpetas.h"
 #include "shell/ModVar.h"
 
@@ -20,6 +21,9 @@ int main(int argc, char *argv[])
     // user, instead of killing the program.
     std::signal(SIGXFSZ, SIG_IGN);
 #endif
+    // --epub FICHERO, --pdf FICHERO: an edition of the whole works, with no window.
+    if (const int salida = Edicion::EjecutarLineaDeOrdenes(argc, argv); salida >= 0)
+        return salida;
     QApplication app(argc, argv);
     app.setApplicationName(Carpetas::NombrePrograma);
     app.setDesktopFileName(QStringLiteral(ORTAVEL_ID));

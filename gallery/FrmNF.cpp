@@ -1,4 +1,5 @@
 #include "gallery/FrmNF.h"
+#include "gallery/Album.h"
 #include "assets/Arte.h"
 #include "gallery/FrmFotos.h"
 #include "shell/Cursores.h"
@@ -11,14 +12,6 @@
 #include <QLabel>
 #include <QPainter>
 #include <QTimer>
-
-namespace {
-// The caption picture of each photograph; the five portraits of the poet share one.
-constexpr const char *Titulos[FrmFotos::NumFotos] = {
-    "ortavel", "ortavel", "ortavel", "oralda", "clara", "catedral", "san_lucio", "amigos",
-    "ortavel", "ortavel", "puente", "navalzarza", "la_hoz", "manuscrito", "portazgo",
-};
-}
 
 FrmNF::FrmNF(ModVar &mv, QWidget *menu)
     : mv_(mv), menu_(menu)
@@ -50,7 +43,7 @@ FrmNF::FrmNF(ModVar &mv, QWidget *menu)
         auto *titulo = new QLabel(this);
         // Taller than the bar: its bottom edge is cut off.
         titulo->setGeometry(Twips::rect(2160, 0, 3570, 675));
-        titulo->setPixmap(Arte::Imagen(QStringLiteral("fotos/titulo_%1").arg(QLatin1String(Titulos[i]))));
+        titulo->setPixmap(Arte::Imagen(Album::Titulo(i)));
         titulo->setAttribute(Qt::WA_TransparentForMouseEvents);
         titulo->hide();
         imgTitulo_[std::size_t(i)] = titulo;

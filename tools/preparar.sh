@@ -11,6 +11,8 @@ case "$accion" in run | test | bench) ;; *) echo "usage: $0 run|test|bench" >&2;
 paquetes=(
     build-essential cmake ninja-build pkg-config
     qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev libxcb1-dev
+    # the zip container of the EPUB books
+    libzip-dev
     fonts-comic-neue fonts-ebgaramond fonts-liberation2 fonts-dejavu-core
     qt6-translations-l10n
     # Reading aloud: Qt's text-to-speech (whose CMake files want the QML integration too), its
@@ -24,6 +26,8 @@ if [ "$accion" = test ]; then
     paquetes+=(xvfb openbox xdotool x11-utils xclip)
     # and check the desktop entry and the AppStream metainfo with the standard validators.
     paquetes+=(desktop-file-utils appstream)
+    # and read back the books it makes: the EPUB validator, and the PDF's text and facts.
+    paquetes+=(epubcheck poppler-utils)
 fi
 # The benchmarks are built with the tests and run on a virtual X server of their own.
 if [ "$accion" != run ]; then
