@@ -13,6 +13,8 @@ namespace {
 // A prose line longer than this is a paragraph even without its indent; a shorter unindented
 // line among others is a verse.
 constexpr int LargoDeVerso = 70;
+// A song's verse set one to a block is shorter than this.
+constexpr int LargoDeVersoSuelto = 45;
 
 int blancosIniciales(const QString &linea)
 {
@@ -60,6 +62,16 @@ bool esSubtitulo(const QString &linea)
 bool esCentrada(const QString &linea)
 {
     return linea.startsWith(QLatin1String("    ")) && !vacia(linea) && linea.size() - blancosIniciales(linea) <= LargoDeVerso;
+}
+
+// A letter's title line: capitals only.
+bool esTituloEnMayusculas(const QString &linea)
+{
+    const QString t = linea.trimmed();
+    bool letras = false;
+    for (const QChar c : t)
+        letras = letras || c.isLetter();
+    return letras && t.size() <= LargoDeVerso && t == t.toUpper();
 }
 
 Bloque hacer(Tipo tipo, const QString &linea)
@@ -115,7 +127,7 @@ void prosa(const QStringList &lineas, QList<Bloque> &salida)
             salida << hacer(Tipo::Numeral, l);
         else if (esSubtitulo(l))
             salida << hacer(Tipo::Subtitulo, l);
-        else if (esCentrada(l))
+        else if (esCentrada(l) || esTituloEnMayusculas(l))
             salida << hacer(Tipo::Centrado, l);
         else if (blancosIniciales(l) == 0 && l.size() <= LargoDeVerso)
             salida << hacer(Tipo::Linea, l);
@@ -127,6 +139,12 @@ void prosa(const QStringList &lineas, QList<Bloque> &salida)
     // broken by hand or joined by omission lines.
     bool todasCentradas = true;
     bool verso = false;
+    bool aMano = true;  // every line but the last ends with a blank: a paragraph broken by hand
+    bool larga = false;  // a stanza has no line a paragraph's length
+    for (int i = 0; i + 1 < lineas.size(); ++i)
+        aMano = aMano && lineas[i].endsWith(QLatin1Char(' '));
+    for (const QString &l : lineas)
+        larga = larga || l.trimmed().size() > LargoDeVerso;
     for (int i = 0; i < lineas.size(); ++i) {
         const QString &l = lineas[i];
         todasCentradas = todasCentradas && esCentrada(l);
@@ -141,7 +159,7 @@ void prosa(const QStringList &lineas, QList<Bloque> &salida)
         salida << b;
         return;
     }
-    if (verso) {
+    if (verso && !aMano && !larga) {
         salida << estrofa(lineas);
         return;
     }
@@ -314,7 +332,29 @@ QList<Bloque> BloquesProsa(const QString &texto)
     QList<Bloque> bloques;
     for (const QStringList &g : grupos(texto))
         prosa(g, bloques);
-    return bloques;
+    // A song's verses stand one to a block, like short paragraphs: two or more of them in a row
+    // (no dialogue) are one stanza.
+    auto verso = [](const Bloque &b) {
+        return b.tipo == Tipo::Parrafo && b.lineas.size() == 1 && b.lineas[0].size() <= LargoDeVersoSuelto &&
+               !b.lineas[0].startsWith(QLatin1Char('-')) && !b.lineas[0].startsWith(QStringLiteral("«"));
+    };
+    QList<Bloque> salida;
+    for (int i = 0; i < bloques.size();) {
+        int j = i;
+        while (j < bloques.size() && verso(bloques[j]))
+            ++j;
+        if (j - i >= 2) {
+            Bloque e;
+            e.tipo = Tipo::Estrofa;
+            for (int k = i; k < j; ++k)
+                e.lineas << bloques[k].lineas[0], e.sangrias << false;
+            salida << e;
+            i = j;
+        } else {
+            salida << bloques[i++];
+        }
+    }
+    return salida;
 }
 
 QString TituloSeccion(Parte parte)
