@@ -347,7 +347,7 @@ QByteArray cadena(const QString &s)
 }
 }
 
-bool Componer(const Libro &libro, QPagedPaintDevice *dispositivo, QList<Marca> *marcas)
+bool Componer(const Libro &libro, QPagedPaintDevice *dispositivo, QList<Marca> *marcas, int desde, int hasta)
 {
     Compositor c(dispositivo);
     const bool obras = libro.secciones.size() > 1;
@@ -400,9 +400,13 @@ bool Componer(const Libro &libro, QPagedPaintDevice *dispositivo, QList<Marca> *
         return false;
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
+    bool primera = true;
     for (int i = 0; i < hojas.size(); ++i) {
-        if (i > 0)
+        if (desde > 0 && (i + 1 < desde || (hasta > 0 && i + 1 > hasta)))
+            continue;
+        if (!primera)
             dispositivo->newPage();
+        primera = false;
         c.pintarHoja(p, hojas[i], i + 1, obras ? i > 0 : true);
     }
     p.end();

@@ -19,9 +19,10 @@ struct Marca {
     qreal arriba = 0;  // from the top of the page, in points
 };
 
-// Sets the book on the device's pages (it must have begun no page yet) and paints them; the
-// bookmarks the pages would carry. False when the device cannot be painted on.
-bool Componer(const Libro &libro, QPagedPaintDevice *dispositivo, QList<Marca> *marcas = nullptr);
+// Sets the book on the device's pages (it must have begun no page yet) and paints them, or only
+// pages `desde` to `hasta` (counted from 1) when those are given; the bookmarks the pages would
+// carry. False when the device cannot be painted on.
+bool Componer(const Libro &libro, QPagedPaintDevice *dispositivo, QList<Marca> *marcas = nullptr, int desde = 0, int hasta = 0);
 
 // The whole PDF file; empty, with `error` in Spanish, on failure.
 QByteArray Pdf(const Libro &libro, QString *error = nullptr);

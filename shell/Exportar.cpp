@@ -65,13 +65,14 @@ void AnadirAlMenu(QMenu *menu, QWidget *desde)
     menu->addSeparator();
     const std::pair<Accion, QString> entradas[] = {
         {Accion::Imprimir, TextoImprimir + QLatin1Char('\t') + QKeySequence(QKeySequence::Print).toString(QKeySequence::NativeText)},
+        {Accion::VistaPrevia, TextoVistaPrevia},
         {Accion::Pdf, TextoPdf},
         {Accion::Epub, TextoEpub},
     };
     for (const auto &[accion, texto] : entradas) {
         QAction *a = menu->addAction(texto);
-        a->setObjectName(accion == Accion::Imprimir ? QStringLiteral("AccionImprimir")
-                                                    : accion == Accion::Pdf ? QStringLiteral("AccionPdf") : QStringLiteral("AccionEpub"));
+        static const char *const nombres[] = {"AccionImprimir", "AccionVistaPrevia", "AccionPdf", "AccionEpub"};
+        a->setObjectName(QLatin1String(nombres[int(accion)]));
         const Accion cual = accion;
         QObject::connect(a, &QAction::triggered, menu, [w, cual] {
             if (w)
