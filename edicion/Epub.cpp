@@ -259,9 +259,11 @@ QByteArray Epub(const Libro &libro, QString *error)
                             QStringLiteral("<body>\n<section epub:type=\"chapter\">\n");
                 if (conTitulo && i == 0)
                     h += QStringLiteral("<h2>%1</h2>\n").arg(x(o.titulo));
+                // A page that opens with its own title has it as the heading.
+                const bool suyo = AbreConSuTitulo(u);
                 if (s.parte != Parte::Album)
-                    h += QStringLiteral("<h3>%1</h3>\n").arg(x(u.titulo));
-                h += bloques(u.bloques);
+                    h += QStringLiteral("<h3>%1</h3>\n").arg(x(suyo ? u.bloques[0].lineas[0] : u.titulo));
+                h += bloques(suyo ? u.bloques.mid(1) : u.bloques);
                 h += QStringLiteral("</section>\n</body>\n</html>\n");
                 cuerpo << Entrada{QStringLiteral("OEBPS/") + href, h.toUtf8()};
                 anadir(m, u.id, href, QStringLiteral("application/xhtml+xml"), QString(), true);

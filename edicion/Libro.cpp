@@ -300,6 +300,12 @@ Seccion documentacion()
 }
 }
 
+bool AbreConSuTitulo(const Unidad &u)
+{
+    return !u.bloques.isEmpty() && u.bloques[0].tipo == Tipo::Centrado &&
+           u.bloques[0].lineas.value(0).compare(u.titulo, Qt::CaseInsensitive) == 0;
+}
+
 QString Romano(int n)
 {
     if (n < 1 || n > 3999)

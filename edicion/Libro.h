@@ -76,6 +76,10 @@ Libro SoloUnidad(Parte parte, int obra, int unidad);
 QList<Bloque> BloquesVerso(const QString &texto);
 QList<Bloque> BloquesProsa(const QString &texto);
 
+// Whether the unit's text opens with its own title as a centred heading (the documentation's
+// pages do): the book then sets no heading of its own above it.
+bool AbreConSuTitulo(const Unidad &u);
+
 // "I" .. "MMMCMXCIX"; empty outside 1..3999.
 QString Romano(int n);
 }

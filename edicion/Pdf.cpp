@@ -272,11 +272,12 @@ public:
                         colocar(grupo(maquetar(o.titulo, letra(PuntosLetra * 1.6), Qt::AlignHCenter, 0, 0), 0, true), false);
                     }
                     marcas_ << Marca{o.titulo.isEmpty() ? 1 : 2, u.nombre, int(hojas_.size()) - 1, puntos(arriba_ + y_)};
+                    const bool suyo = AbreConSuTitulo(u);
                     if (s.parte != Parte::Album)
-                        colocar(grupo(maquetar(u.titulo, letra(PuntosLetra * 1.25), Qt::AlignHCenter, 0, 0), linea_, true), false);
+                        colocar(grupo(maquetar(suyo ? u.bloques[0].lineas[0] : u.titulo, letra(PuntosLetra * 1.25), Qt::AlignHCenter, 0, 0), linea_, true), false);
                     y_ += linea_;
-                    for (const Bloque &b : u.bloques)
-                        bloque(b);
+                    for (int b = suyo ? 1 : 0; b < u.bloques.size(); ++b)
+                        bloque(u.bloques[b]);
                     if (!pendientes_.isEmpty()) {
                         const QList<Grupo> p = pendientes_;
                         pendientes_.clear();
