@@ -98,8 +98,10 @@ void imprimirEn(QPrinter *impresora, const Libro &libro)
     Componer(libro, impresora, nullptr, rango ? impresora->fromPage() : 0, rango ? impresora->toPage() : 0);
 }
 
-void prepararImpresora(QPrinter &impresora)
+void prepararImpresora(QPrinter &impresora, const Libro &libro)
 {
+    // Printed to a file, the dialog proposes the book's own name.
+    impresora.setDocName(QFileInfo(NombrePropuesto(libro, QStringLiteral("pdf"))).completeBaseName());
     impresora.setPageSize(QPageSize(QPageSize::A5));
     impresora.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
 }
@@ -165,7 +167,7 @@ void Imprimir(QWidget *padre, const Exportar::Lugar &lugar)
 {
     const Libro unidad = LibroDe(lugar, Alcance::Unidad), obra = LibroDe(lugar, Alcance::Obra);
     QPrinter impresora(QPrinter::HighResolution);
-    prepararImpresora(impresora);
+    prepararImpresora(impresora, unidad);
     QPrintDialog dialogo(&impresora, padre);
     dialogo.setObjectName(QStringLiteral("DialogoImprimir"));
     dialogo.setWindowTitle(Exportar::TextoImprimir.chopped(1));
@@ -190,7 +192,7 @@ void Imprimir(QWidget *padre, const Exportar::Lugar &lugar)
 void VistaPrevia(QWidget *padre, const Libro &libro)
 {
     QPrinter impresora(QPrinter::HighResolution);
-    prepararImpresora(impresora);
+    prepararImpresora(impresora, libro);
     QPrintPreviewDialog vista(&impresora, padre);
     vista.setObjectName(QStringLiteral("VistaPrevia"));
     vista.setWindowTitle(QStringLiteral("Vista previa: %1").arg(libro.titulo));
