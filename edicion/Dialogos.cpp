@@ -129,38 +129,37 @@ Libro LibroDe(const Exportar::Lugar &lugar, Alcance alcance)
     return SoloUnidad(parte, lugar.obra, lugar.unidad);
 }
 
-bool GuardarEpub(QWidget *padre, const Libro &libro)
+namespace {
+// The save dialog, then the file written whole or not at all; a failure is told.
+template <typename Escribir>
+bool guardar(QWidget *padre, const QString &titulo, const Libro &libro, const QString &extension, const QString &filtro,
+             const QString &fallo, Escribir escribir)
 {
-    const QString titulo = Exportar::TextoEpub.chopped(1);
-    const QString ruta = pedirRuta(padre, titulo, libro, QStringLiteral("epub"), QStringLiteral("Libros EPUB (*.epub)"));
+    const QString ruta = pedirRuta(padre, titulo, libro, extension, filtro);
     if (ruta.isEmpty())
         return false;
     QString error;
     bool bien;
     {
         Espera espera;
-        bien = EscribirEpub(libro, ruta, &error);
+        bien = escribir(libro, ruta, &error);
     }
     if (!bien)
-        avisar(padre, titulo, QStringLiteral("El libro no se ha guardado. %1").arg(error));
+        avisar(padre, titulo, fallo + QLatin1Char(' ') + error);
     return bien;
+}
+}
+
+bool GuardarEpub(QWidget *padre, const Libro &libro)
+{
+    return guardar(padre, Exportar::TextoEpub.chopped(1), libro, QStringLiteral("epub"), QStringLiteral("Libros EPUB (*.epub)"),
+                   QStringLiteral("El libro no se ha guardado."), EscribirEpub);
 }
 
 bool GuardarPdf(QWidget *padre, const Libro &libro)
 {
-    const QString titulo = Exportar::TextoPdf.chopped(1);
-    const QString ruta = pedirRuta(padre, titulo, libro, QStringLiteral("pdf"), QStringLiteral("Documentos PDF (*.pdf)"));
-    if (ruta.isEmpty())
-        return false;
-    QString error;
-    bool bien;
-    {
-        Espera espera;
-        bien = EscribirPdf(libro, ruta, &error);
-    }
-    if (!bien)
-        avisar(padre, titulo, QStringLiteral("El PDF no se ha guardado. %1").arg(error));
-    return bien;
+    return guardar(padre, Exportar::TextoPdf.chopped(1), libro, QStringLiteral("pdf"), QStringLiteral("Documentos PDF (*.pdf)"),
+                   QStringLiteral("El PDF no se ha guardado."), EscribirPdf);
 }
 
 void Imprimir(QWidget *padre, const Exportar::Lugar &lugar)

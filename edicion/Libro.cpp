@@ -217,22 +217,32 @@ Seccion rimas()
     return s;
 }
 
+// A prose work: its units, each the text of one embedded file.
+template <typename Ruta, typename Nombre>
+Obra obraEnProsa(const QString &id, const QString &titulo, int unidades, Ruta ruta, Nombre nombreUnidad)
+{
+    Obra o{id, titulo, {}};
+    for (int n = 1; n <= unidades; ++n) {
+        const QString texto = Datos::Texto(ruta(n));
+        if (texto.isEmpty())
+            continue;
+        Unidad u;
+        u.id = o.id + QLatin1Char('-') + QString::number(n);
+        u.titulo = u.nombre = nombreUnidad(n);
+        u.bloques = BloquesProsa(texto);
+        o.unidades << u;
+    }
+    return o;
+}
+
 Seccion leyendas()
 {
     Seccion s{Parte::Leyendas, QStringLiteral("leyendas"), TituloSeccion(Parte::Leyendas), {}};
     const QStringList titulos = Textos::TitulosLeyendas();
     for (int l = 1; l <= Textos::NumLeyendas; ++l) {
-        Obra o{QStringLiteral("leyenda-") + dos(l), titulos.value(l - 1), {}};
-        for (int c = 1; c <= Textos::CapitulosLeyenda(l); ++c) {
-            const QString texto = Datos::Texto(Textos::RutaCapitulo(l, c));
-            if (texto.isEmpty())
-                continue;
-            Unidad u;
-            u.id = o.id + QLatin1Char('-') + QString::number(c);
-            u.titulo = u.nombre = QStringLiteral("Capítulo %1").arg(Romano(c));
-            u.bloques = BloquesProsa(texto);
-            o.unidades << u;
-        }
+        const Obra o = obraEnProsa(QStringLiteral("leyenda-") + dos(l), titulos.value(l - 1), Textos::CapitulosLeyenda(l),
+                                   [l](int c) { return Textos::RutaCapitulo(l, c); },
+                                   [](int c) { return QStringLiteral("Capítulo %1").arg(Romano(c)); });
         if (!o.unidades.isEmpty())
             s.obras << o;
     }
@@ -243,17 +253,9 @@ Seccion cartas()
 {
     Seccion s{Parte::Cartas, QStringLiteral("cartas"), TituloSeccion(Parte::Cartas), {}};
     for (int k = 1; k <= Textos::NumCartas; ++k) {
-        Obra o{QStringLiteral("carta-") + dos(k), QStringLiteral("Carta %1").arg(Romano(k)), {}};
-        for (int p = 1; p <= Textos::PaginasCarta(k); ++p) {
-            const QString texto = Datos::Texto(Textos::RutaPagina(k, p));
-            if (texto.isEmpty())
-                continue;
-            Unidad u;
-            u.id = o.id + QLatin1Char('-') + QString::number(p);
-            u.titulo = u.nombre = QStringLiteral("Página %1").arg(p);
-            u.bloques = BloquesProsa(texto);
-            o.unidades << u;
-        }
+        const Obra o = obraEnProsa(QStringLiteral("carta-") + dos(k), QStringLiteral("Carta %1").arg(Romano(k)), Textos::PaginasCarta(k),
+                                   [k](int p) { return Textos::RutaPagina(k, p); },
+                                   [](int p) { return QStringLiteral("Página %1").arg(p); });
         if (!o.unidades.isEmpty())
             s.obras << o;
     }

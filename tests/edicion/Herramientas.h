@@ -2,6 +2,7 @@
 // Outside programs that read back what the editions wrote: epubcheck, poppler's pdftotext,
 // pdfinfo and pdftohtml. A test that needs one that is missing is skipped, saying so.
 #include <QFile>
+#include <functional>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QString>
@@ -13,10 +14,13 @@ struct Salida {
     QString texto, errores;
 };
 
-inline Salida Correr(const QString &programa, const QStringList &argumentos, int msMaximo = 600000)
+inline Salida Correr(const QString &programa, const QStringList &argumentos, const std::function<void(QProcess &)> &preparar = {})
 {
+    constexpr int msMaximo = 600000;
     Salida s;
     QProcess p;
+    if (preparar)
+        preparar(p);
     p.start(programa, argumentos);
     if (!p.waitForStarted(60000))
         return s;

@@ -14,27 +14,19 @@ constexpr uid_t Nadie = 65534;
 
 Salida ortavel(const QStringList &argumentos, bool comoNadie = false)
 {
-    Salida s;
-    QProcess p;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    // No display at all: the program must not need one.
-    env.remove(QStringLiteral("DISPLAY"));
-    env.remove(QStringLiteral("WAYLAND_DISPLAY"));
-    env.remove(QStringLiteral("QT_QPA_PLATFORM"));
-    p.setProcessEnvironment(env);
-    if (comoNadie)
-        p.setChildProcessModifier([] {
-            if (::setgroups(0, nullptr) != 0 || ::setgid(Nadie) != 0 || ::setuid(Nadie) != 0)
-                ::_exit(99);
-        });
-    p.start(QStringLiteral(ORTAVEL_PROGRAMA), argumentos);
-    if (!p.waitForStarted(60000) || !p.waitForFinished(600000))
-        return s;
-    s.corrio = p.exitStatus() == QProcess::NormalExit;
-    s.codigo = p.exitCode();
-    s.texto = QString::fromUtf8(p.readAllStandardOutput());
-    s.errores = QString::fromUtf8(p.readAllStandardError());
-    return s;
+    return Correr(QStringLiteral(ORTAVEL_PROGRAMA), argumentos, [comoNadie](QProcess &p) {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        // No display at all: the program must not need one.
+        env.remove(QStringLiteral("DISPLAY"));
+        env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+        env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+        p.setProcessEnvironment(env);
+        if (comoNadie)
+            p.setChildProcessModifier([] {
+                if (::setgroups(0, nullptr) != 0 || ::setgid(Nadie) != 0 || ::setuid(Nadie) != 0)
+                    ::_exit(99);
+            });
+    });
 }
 }
 
