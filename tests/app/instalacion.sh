@@ -163,7 +163,7 @@ if command -v dpkg-deb >/dev/null && command -v cpack >/dev/null; then
     (cd "$construccion" && cpack -G DEB -B "$tmp/paquete" >/dev/null)
     deb="$(ls "$tmp"/paquete/*.deb)"
     depende="$(dpkg-deb -f "$deb" Depends)"
-    for p in libqt6widgets6 libqt6svg6 qt6-translations-l10n fonts-comic-neue fonts-ebgaramond fonts-liberation2; do
+    for p in libqt6widgets6 libqt6svg6 libqt6printsupport6 libzip4 qt6-translations-l10n fonts-comic-neue fonts-ebgaramond fonts-liberation2; do
         grep -q "\b$p\b" <<<"$depende" || falla "the package does not depend on $p: $depende"
     done
     # Listed whole first: grep -q leaves at its first match, and the lister's broken pipe would
