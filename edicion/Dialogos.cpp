@@ -58,6 +58,8 @@ QString pedirRuta(QWidget *padre, const QString &titulo, const Libro &libro, con
 int elegirAlcance(QWidget *padre, const Exportar::Lugar &lugar)
 {
     const Libro unidad = LibroDe(lugar, Alcance::Unidad), obra = LibroDe(lugar, Alcance::Obra);
+    if (unidad.secciones.isEmpty())
+        return -1;
     QMessageBox m(QMessageBox::Question, Exportar::TextoPdf.chopped(1), QStringLiteral("¿Qué quiere exportar a PDF?"), QMessageBox::NoButton, padre);
     m.setObjectName(QStringLiteral("AlcancePdf"));
     QPushButton *u = m.addButton(QStringLiteral("«%1»").arg(unidad.titulo), QMessageBox::AcceptRole);
@@ -135,6 +137,8 @@ template <typename Escribir>
 bool guardar(QWidget *padre, const QString &titulo, const Libro &libro, const QString &extension, const QString &filtro,
              const QString &fallo, Escribir escribir)
 {
+    if (libro.secciones.isEmpty())
+        return false;  // a place that names nothing: there is no book to make
     const QString ruta = pedirRuta(padre, titulo, libro, extension, filtro);
     if (ruta.isEmpty())
         return false;
@@ -165,6 +169,8 @@ bool GuardarPdf(QWidget *padre, const Libro &libro)
 void Imprimir(QWidget *padre, const Exportar::Lugar &lugar)
 {
     const Libro unidad = LibroDe(lugar, Alcance::Unidad), obra = LibroDe(lugar, Alcance::Obra);
+    if (unidad.secciones.isEmpty())
+        return;
     QPrinter impresora(QPrinter::HighResolution);
     prepararImpresora(impresora, unidad);
     QPrintDialog dialogo(&impresora, padre);
