@@ -170,6 +170,11 @@ private slots:
         QCOMPARE(Edicion::LibroDe({Exportar::Seccion::Rimas, 0, 7}, Alcance::Obra).secciones[0].obras[0].unidades.size(), 95);
         QCOMPARE(Edicion::LibroDe({Exportar::Seccion::Obras, 0, 0}, Alcance::Unidad).secciones.size(), 5);
         QVERIFY(Edicion::NombrePropuesto(Edicion::Obras(), QStringLiteral("epub")).endsWith(QLatin1String("/Obras de Ortavel.epub")));
+        // A place that names no unit opens no dialog and makes no book.
+        const Edicion::Libro nada = Edicion::LibroDe({Exportar::Seccion::Leyendas, 3, 40}, Alcance::Unidad);
+        QVERIFY(nada.secciones.isEmpty());
+        QVERIFY(!Edicion::GuardarEpub(menu_.get(), nada));
+        QVERIFY(!Edicion::GuardarPdf(menu_.get(), nada));
     }
 
     void elMenuOfreceLasObrasCompletas()
