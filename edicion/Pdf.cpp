@@ -143,8 +143,14 @@ public:
         qreal total = 0, primera = 0;
         for (const auto &p : g.piezas) {
             total += p->antes + altura(*p);
-            if (primera == 0)
-                primera = p->antes + (p->texto && p->texto->lineCount() ? p->texto->lineAt(0).height() : altura(*p));
+            if (primera == 0) {
+                // A paragraph does not leave its first line alone at the foot of a page.
+                qreal arranque = 0;
+                const int n = p->texto ? qMin(2, p->texto->lineCount()) : 0;
+                for (int i = 0; i < n; ++i)
+                    arranque += p->texto->lineAt(i).height();
+                primera = p->antes + (n ? arranque : altura(*p));
+            }
         }
         const bool cabe = necesita + total <= alto_;
         const qreal pide = necesita + ((g.juntas && cabe) ? total : primera);

@@ -183,6 +183,36 @@ private slots:
         }
         QVERIFY(cortes > 20);  // the long poems do go on over pages
     }
+
+    void unParrafoNoDejaSuPrimeraLineaSolaAlPie()
+    {
+        const Libro libro = SoloSeccion(Parte::Leyendas);
+        QStringList parrafos, cabezas{libro.secciones[0].titulo};
+        for (const Obra &o : libro.secciones[0].obras) {
+            cabezas << o.titulo;
+            for (const Unidad &u : o.unidades) {
+                cabezas << u.nombre << o.titulo + QLatin1Char(' ') + u.nombre;
+                for (const Bloque &b : u.bloques)
+                    if (b.tipo == Tipo::Parrafo)
+                        parrafos << b.lineas[0].simplified();
+            }
+        }
+        QTemporaryDir dir;
+        const QStringList paginas = texto(escribir(dir, libro, QStringLiteral("leyendas.pdf"))).split(QLatin1Char('\f'));
+        int cortes = 0;
+        for (int p = 0; p + 1 < paginas.size(); ++p) {
+            const QStringList a = lineasDelCuerpo(paginas[p], cabezas), b = lineasDelCuerpo(paginas[p + 1], cabezas);
+            if (a.isEmpty() || b.isEmpty())
+                continue;
+            ++cortes;
+            // The page's last line opens a paragraph that the next page's first line carries on.
+            for (const QString &parrafo : parrafos)
+                QVERIFY2(!(parrafo.startsWith(a.last()) && parrafo.size() > a.last().size() &&
+                           parrafo.mid(a.last().size()).trimmed().startsWith(b.first())),
+                         qPrintable(QStringLiteral("page %1 ends with: %2").arg(p + 1).arg(a.last())));
+        }
+        QVERIFY(cortes > 100);
+    }
 };
 
 QTEST_MAIN(TstPdf)
