@@ -1,6 +1,7 @@
 #include "app/FrmMain.h"
 #include "app/FrmBuscar.h"
 #include "assets/Arte.h"
+#include "edicion/Dialogos.h"
 #include "corpus/ModCelda.h"
 #include "corpus/ModLeyendas.h"
 #include "corpus/ModLeyendas2.h"
@@ -23,6 +24,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QLabel>
+#include <QMenu>
 #include <QPainter>
 #include <QShortcut>
 
@@ -128,6 +130,23 @@ FrmMain::FrmMain(ModVar &mv, const QString &carpetaPrograma, QWidget *padre)
     auto *salir = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), this);
     salir->setContext(Qt::ApplicationShortcut);
     connect(salir, &QShortcut::activated, this, &QWidget::close);
+
+    // The works to take away: the menu's context menu, and the text windows' entries, which
+    // call up here.
+    Edicion::InstalarDialogos();
+    setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(this, &QWidget::customContextMenuRequested, this, [this](const QPoint &donde) {
+        auto *menu = new QMenu(this);
+        menu->setObjectName(QStringLiteral("MenuObras"));
+        menu->setAttribute(Qt::WA_DeleteOnClose);
+        QAction *epub = menu->addAction(Exportar::TextoEpub);
+        epub->setObjectName(QStringLiteral("AccionEpub"));
+        connect(epub, &QAction::triggered, this, [this] { Edicion::GuardarEpub(this, Edicion::Obras()); });
+        QAction *pdf = menu->addAction(Exportar::TextoPdf);
+        pdf->setObjectName(QStringLiteral("AccionPdf"));
+        connect(pdf, &QAction::triggered, this, [this] { Edicion::GuardarPdf(this, Edicion::Obras()); });
+        menu->popup(mapToGlobal(donde));
+    });
 }
 
 FrmMain::~FrmMain()

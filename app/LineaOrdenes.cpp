@@ -98,7 +98,8 @@ Orden Leer(const QStringList &argumentos, const Limites &limites)
         const bool conNumero = nombre == QLatin1String("--rima") || nombre == QLatin1String("--leyenda") ||
                                nombre == QLatin1String("--capitulo") || nombre == QLatin1String("--carta") ||
                                nombre == QLatin1String("--pagina") || nombre == QLatin1String("--documentacion");
-        const bool conTexto = nombre == QLatin1String("--buscar");
+        const bool conFichero = nombre == QLatin1String("--epub") || nombre == QLatin1String("--pdf");
+        const bool conTexto = nombre == QLatin1String("--buscar") || conFichero;
         const bool sinValor = nombre == QLatin1String("--help") || nombre == QLatin1String("-h") ||
                               nombre == QLatin1String("--version") || nombre == QLatin1String("--album") ||
                               nombre == QLatin1String("--palabras") || nombre == QLatin1String("--sin-acentos");
@@ -117,7 +118,9 @@ Orden Leer(const QStringList &argumentos, const Limites &limites)
         if (!sinValor && !enLinea) {
             if (i + 1 >= argumentos.size()) {
                 fallo(QStringLiteral("%1 necesita %2").arg(entre(nombre),
-                                                           conTexto ? QStringLiteral("un texto") : QStringLiteral("un número")));
+                                                           conFichero ? QStringLiteral("el nombre de un fichero")
+                                                           : conTexto ? QStringLiteral("un texto")
+                                                                      : QStringLiteral("un número")));
                 continue;
             }
             valor = argumentos.at(++i);
@@ -125,6 +128,10 @@ Orden Leer(const QStringList &argumentos, const Limites &limites)
         }
 
         Dada d{nombre, valor};
+        if (conFichero && valor.isEmpty()) {
+            fallo(QStringLiteral("%1 necesita el nombre de un fichero").arg(entre(nombre)));
+            continue;
+        }
         if (conNumero && !numero(valor, d.n)) {
             fallo(QStringLiteral("%1 necesita un número, no %2").arg(entre(nombre), entre(valor)));
             continue;
@@ -194,6 +201,9 @@ Orden Leer(const QStringList &argumentos, const Limites &limites)
             o.lugar = {Seccion::Documentacion, n, 1};
         } else if (pedida == QLatin1String("--album")) {
             o.lugar = {Seccion::Album, 0, 1};
+        } else if (pedida == QLatin1String("--epub") || pedida == QLatin1String("--pdf")) {
+            o.accion = pedida == QLatin1String("--epub") ? Accion::Epub : Accion::Pdf;
+            o.texto = d.valor;
         } else {
             o.accion = Accion::Buscar;
             o.texto = d.valor;
@@ -230,12 +240,16 @@ QString Ayuda(const Limites &l)
                "                             línea, sin abrir ninguna ventana\n"
                "    --palabras               solo palabras enteras\n"
                "    --sin-acentos            sin distinguir acentos («corazon» halla «corazón»)\n"
+               "  --epub FICHERO             escribe las obras completas en un libro EPUB, sin abrir\n"
+               "                             ninguna ventana\n"
+               "  --pdf FICHERO              escribe las obras completas en un PDF, sin abrir ninguna\n"
+               "                             ventana\n"
                "  -h, --help                 muestra esta ayuda\n"
                "      --version              muestra la versión\n"
                "\n"
                "Estado de salida: 0 si todo fue bien; con --buscar, 0 si el texto está en alguna\n"
-               "parte y 1 si no está; 1 si el programa ya abierto no responde; 2 si una opción o un\n"
-               "número no son válidos.\n")
+               "parte y 1 si no está; con --epub o --pdf, 1 si el fichero no se pudo escribir; 1 si\n"
+               "el programa ya abierto no responde; 2 si una opción o un número no son válidos.\n")
         .arg(l.ultimaRima)
         .arg(l.capitulos.size())
         .arg(l.paginas.size())

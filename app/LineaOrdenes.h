@@ -14,7 +14,8 @@ class Obras;
 // windows.
 namespace LineaOrdenes {
 
-enum class Accion { Abrir, Buscar, Ayuda, Version, Error };
+// Epub and Pdf write the whole works to the file named in `texto`, with no window.
+enum class Accion { Abrir, Buscar, Epub, Pdf, Ayuda, Version, Error };
 
 // A place of the works as the user numbers it: poems from 0 (the dedication), the rest from 1.
 enum class Seccion { Menu, Rima, Leyenda, Carta, Documentacion, Album };
@@ -27,7 +28,7 @@ struct Lugar {
 struct Orden {
     Accion accion = Accion::Abrir;
     Lugar lugar;             // for Abrir
-    QString texto;           // for Buscar
+    QString texto;           // for Buscar; the file for Epub and Pdf
     bool palabras = false;   // whole words only
     bool sinAcentos = false;
     QString error;           // for Error: one line, without the program's name

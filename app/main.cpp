@@ -10,6 +10,7 @@
 #include "platform/Senales.h"
 #include "platform/Traduccion.h"
 #include "shell/Arranque.h"
+#include "edicion/LineaDeOrdenes.h"
 #include "shell/Carpetas.h"
 #include "shell/ModVar.h"
 
@@ -61,6 +62,9 @@ int main(int argc, char *argv[])
         return LineaOrdenes::MalUso;
     case LineaOrdenes::Accion::Buscar:
         return BuscarSinVentanas(orden);
+    case LineaOrdenes::Accion::Epub:
+    case LineaOrdenes::Accion::Pdf:
+        return Edicion::EscribirLasObras(orden.accion == LineaOrdenes::Accion::Pdf, orden.texto, argc, argv);
     case LineaOrdenes::Accion::Abrir:
         break;
     }

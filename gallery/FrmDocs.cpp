@@ -1,4 +1,5 @@
 #include "gallery/FrmDocs.h"
+#include "shell/Exportar.h"
 #include "assets/Arte.h"
 #include "gallery/Documentos.h"
 #include "shell/Accesible.h"
@@ -139,6 +140,7 @@ FrmDocs::FrmDocs()
                                    nullptr});
     for (QPlainTextEdit *txt : txtDocs_)
         lector_->AnadirAlMenu(txt);
+    Exportar::Atender(this, [this] { return Exportar::Lugar{Exportar::Seccion::Documentacion, 0, PaginaMostrada()}; });
 }
 
 int FrmDocs::DesdeDondeLeer() const

@@ -1,4 +1,5 @@
 #include "gallery/FrmFotos.h"
+#include "gallery/Album.h"
 #include "shell/ModVar.h"
 #include "shell/PanelImagen.h"
 #include "shell/Twips.h"
@@ -13,7 +14,7 @@ FrmFotos::FrmFotos(ModVar &mv)
     VentanaSeccion::Preparar(this, VentanaSeccion::Tipo::SinBorde);
     setWindowTitle(QStringLiteral("Fotografías..."));
     for (int i = 0; i < NumFotos; ++i) {
-        auto *foto = new PanelImagen(this, QStringLiteral("fotos/foto_%1").arg(i, 2, 10, QLatin1Char('0')), 0, 0);
+        auto *foto = new PanelImagen(this, Album::Foto(i), 0, 0);
         // The frame takes the clicks, not the photograph.
         foto->setEnabled(false);
         imgFoto_[std::size_t(i)] = foto;

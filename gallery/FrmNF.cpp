@@ -1,4 +1,5 @@
 #include "gallery/FrmNF.h"
+#include "gallery/Album.h"
 #include "assets/Arte.h"
 #include "gallery/FrmFotos.h"
 #include "shell/Cursores.h"
@@ -12,14 +13,6 @@
 #include <QLabel>
 #include <QPainter>
 #include <QTimer>
-
-namespace {
-// The caption picture of each photograph; the five portraits of the poet share one.
-constexpr const char *Titulos[FrmFotos::NumFotos] = {
-    "ortavel", "ortavel", "ortavel", "oralda", "clara", "catedral", "san_lucio", "amigos",
-    "ortavel", "ortavel", "puente", "navalzarza", "la_hoz", "manuscrito", "portazgo",
-};
-}
 
 FrmNF::FrmNF(ModVar &mv, QWidget *menu)
     : mv_(mv), menu_(menu)
@@ -48,7 +41,7 @@ FrmNF::FrmNF(ModVar &mv, QWidget *menu)
     imgAuto_->setToolTip(QStringLiteral("Pase de fotografías"));
 
     for (int i = 0; i < FrmFotos::NumFotos; ++i) {
-        auto *titulo = new ImagenDiferida(this, QStringLiteral("fotos/titulo_%1").arg(QLatin1String(Titulos[i])));
+        auto *titulo = new ImagenDiferida(this, Album::Titulo(i));
         // Taller than the bar: its bottom edge is cut off.
         titulo->setGeometry(Twips::rect(2160, 0, 3570, 675));
         titulo->setAttribute(Qt::WA_TransparentForMouseEvents);

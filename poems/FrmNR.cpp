@@ -1,4 +1,5 @@
 #include "poems/FrmNR.h"
+#include "shell/Exportar.h"
 #include "assets/Arte.h"
 #include "platform/AbrirShell.h"
 #include "poems/BusquedaRimas.h"
@@ -143,6 +144,8 @@ FrmNR::FrmNR(ModVar &mv) : mv_(mv)
     NombrarImagenes();
 
     Form_Load();
+    // The navigator holds the focus for the page: Ctrl+P here prints the poem shown.
+    Exportar::Atender(this, [this] { return Exportar::Lugar{Exportar::Seccion::Rimas, 0, mv_.RimaActual}; });
 }
 
 void FrmNR::Form_Load()

@@ -1,4 +1,5 @@
 #include "poems/FrmRimas.h"
+#include "shell/Exportar.h"
 #include "poems/BusquedaRimas.h"
 #include "poems/CajaRima.h"
 #include "poems/FrmNR.h"
@@ -93,6 +94,7 @@ FrmRimas::FrmRimas(ModVar &mv) : mv_(mv)
                                        for (int i = 0; i < TxtRima(k)->Paginas() && TxtRima(k)->PrimeraLineaVisible() > 0; ++i)
                                            ImgPagAnt_Click();
                                    }});
+    Exportar::Atender(this, [this] { return Exportar::Lugar{Exportar::Seccion::Rimas, 0, mv_.RimaActual}; });
     Form_Load();
 }
 

@@ -1,4 +1,5 @@
 #include "reader/WorkReader.h"
+#include "shell/Exportar.h"
 #include "assets/Arte.h"
 #include "platform/AbrirShell.h"
 #include "reader/BusquedaObra.h"
@@ -139,6 +140,10 @@ WorkReader::WorkReader(ModVar &mv, ConfiguracionLector::Config config)
                                   },
                                   nullptr});
     Lector->AnadirAlMenu(TxtUnidad);
+    Exportar::Atender(this, [this] {
+        const auto seccion = cfg_.nombre == QLatin1String("FrmCelda") ? Exportar::Seccion::Cartas : Exportar::Seccion::Leyendas;
+        return Exportar::Lugar{seccion, ObraActual, UnidadActual - 1};
+    });
 }
 
 void WorkReader::Callar()

@@ -1,4 +1,5 @@
 #include "shell/LectorVoz.h"
+#include "shell/Exportar.h"
 #include "platform/Voz.h"
 
 #include <QAction>
@@ -177,6 +178,7 @@ void LectorVoz::AnadirAlMenu(QPlainTextEdit *caja)
             pedidaEn_ = caja->window();
             Alternar();
         });
+        Exportar::AnadirAlMenu(menu, caja);
         menu->popup(caja->viewport()->mapToGlobal(donde));
     });
 }

@@ -11,6 +11,8 @@ case "$accion" in run | test | bench) ;; *) echo "usage: $0 run|test|bench" >&2;
 paquetes=(
     build-essential cmake ninja-build pkg-config
     qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev libxcb1-dev
+    # the zip container of the EPUB books
+    libzip-dev
     fonts-comic-neue fonts-ebgaramond fonts-liberation2 fonts-dejavu-core
     # The pictures are kept compressed with zstd.
     libzstd-dev
@@ -27,6 +29,8 @@ if [ "$accion" = test ]; then
     # and check the desktop entry and the AppStream metainfo with the standard validators, the
     # Debian package with lintian, and two starts of the program on a session bus of their own.
     paquetes+=(desktop-file-utils appstream lintian dbus-daemon)
+    # and read back the books it makes: the EPUB validator, and the PDF's text and facts.
+    paquetes+=(epubcheck poppler-utils)
 fi
 # The benchmarks are built with the tests and run on a virtual X server of their own.
 if [ "$accion" != run ]; then

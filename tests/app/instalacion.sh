@@ -222,7 +222,7 @@ elif command -v dpkg-deb >/dev/null && command -v cpack >/dev/null; then
     campo() { dpkg-deb -f "$deb" "$1"; }
     [ "$(campo Version)" = "$version-1" ] || falla "package version $(campo Version), not $version-1"
     depende="$(campo Depends)"
-    for p in libqt6widgets6 libqt6svg6 libqt6dbus6 libzstd1 qt6-translations-l10n fonts-comic-neue fonts-ebgaramond fonts-liberation2; do
+    for p in libqt6widgets6 libqt6svg6 libqt6dbus6 libzstd1 libqt6printsupport6 libzip4 qt6-translations-l10n fonts-comic-neue fonts-ebgaramond fonts-liberation2; do
         grep -q "\b$p\b" <<<"$depende" || falla "the package does not depend on $p: $depende"
     done
     [ "$(campo Recommends)" = "qt6-speech-speechd-plugin, speech-dispatcher, speech-dispatcher-espeak-ng, xdg-utils" ] ||

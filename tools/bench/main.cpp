@@ -13,10 +13,15 @@
 // - the whole-works search for a common word, against a plain scan for it over the same texts;
 // - the release program file and the installed package, against their size limits (given the
 //   release build's folder in ORTAVEL_BENCH_RELEASE).
+// - the whole works made into an EPUB book and into a PDF, in memory, against the one and the
+//   five seconds they may take.
 // Runs under X (tools/preparar.sh bench starts its own Xvfb).
 #include "app/BusquedaObras.h"
 #include "app/FrmMain.h"
 #include "corpus/Textos.h"
+#include "edicion/Epub.h"
+#include "edicion/Libro.h"
+#include "edicion/Pdf.h"
 #include "platform/Fuentes.h"
 #include "poems/FrmNR.h"
 #include "poems/FrmRimas.h"
@@ -551,6 +556,20 @@ void IrAMarca(benchmark::State &st)
     w->OptMarcar_Click();
 }
 
+// The whole works made into a book, from the texts to the file's bytes (not written to disk).
+void Edicion_(benchmark::State &st, bool pdf)
+{
+    qint64 bytes = 0;
+    for (auto _ : st) {
+        QElapsedTimer t;
+        t.start();
+        const QByteArray b = pdf ? Edicion::Pdf(Edicion::Obras()) : Edicion::Epub(Edicion::Obras());
+        st.SetIterationTime(ms(t) / 1000);
+        bytes = b.size();
+    }
+    st.counters["bytes"] = double(bytes);
+}
+
 void IrAMano(benchmark::State &st)
 {
     Programa *p = programa();
@@ -754,6 +773,8 @@ int main(int argc, char *argv[])
     registrar("leyendas/ir_a_marca", IrAMarca, 21);
     registrar("obras/recorrer", RecorrerLasObras, 51);
     registrar("obras/buscar", BuscarEnLasObras, 51);
+    registrar("edicion/epub", [](benchmark::State &s) { Edicion_(s, false); }, 7);
+    registrar("edicion/pdf", [](benchmark::State &s) { Edicion_(s, true); }, 5);
 
     Recolector r;
     benchmark::RunSpecifiedBenchmarks(&r);
@@ -840,6 +861,10 @@ int main(int argc, char *argv[])
          med("leyendas/ir_a_mano"), "ms", QStringLiteral("(no goal)"), nullptr);
     fila(QStringLiteral("\"Ir a marca\" / one frame (16.7 ms)"), med("leyendas/ir_a_marca"), UnFotograma, "ms",
          QStringLiteral("(no goal)"), nullptr);
+    fila(QStringLiteral("whole-works EPUB (%1 KiB) / one second").arg(contador("edicion/epub", "bytes") / 1024, 0, 'f', 0),
+         med("edicion/epub"), 1000.0, "ms", QStringLiteral("under 1"), [](double x) { return x < 1.0; });
+    fila(QStringLiteral("whole-works PDF (%1 KiB) / five seconds").arg(contador("edicion/pdf", "bytes") / 1024, 0, 'f', 0),
+         med("edicion/pdf"), 5000.0, "ms", QStringLiteral("under 1"), [](double x) { return x < 1.0; });
     std::printf("\n%s\n", todas ? "Every goal met." : "Some goals MISSED.");
     programa()->menu.reset();
     return 0;

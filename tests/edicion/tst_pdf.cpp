@@ -1,0 +1,219 @@
+#include "edicion/Libro.h"
+#include "edicion/Pdf.h"
+#include "corpus/Datos.h"
+#include "corpus/Textos.h"
+#include "poems/Rimas.h"
+#include "tests/edicion/Herramientas.h"
+
+#include <QRegularExpression>
+#include <QSet>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace Edicion;
+
+namespace {
+QMap<QString, QString> info(const QString &ruta)
+{
+    QMap<QString, QString> m;
+    const Salida s = Correr(QStringLiteral("pdfinfo"), {ruta});
+    for (const QString &l : s.texto.split(QLatin1Char('\n'))) {
+        const int i = int(l.indexOf(QLatin1Char(':')));
+        if (i > 0)
+            m.insert(l.left(i), l.mid(i + 1).trimmed());
+    }
+    return m;
+}
+
+QString texto(const QString &ruta)
+{
+    return Correr(QStringLiteral("pdftotext"), {QStringLiteral("-enc"), QStringLiteral("UTF-8"), ruta, QStringLiteral("-")}).texto;
+}
+
+// What a page shows of the text: without the running heads and the page numbers.
+QStringList lineasDelCuerpo(const QString &pagina, const QStringList &cabezas)
+{
+    static const QRegularExpression numero(QStringLiteral("^\\d+$"));
+    QStringList l;
+    for (const QString &linea : pagina.split(QLatin1Char('\n'))) {
+        const QString t = linea.trimmed();
+        if (t.isEmpty() || numero.match(t).hasMatch() || cabezas.contains(t))
+            continue;
+        l << t;
+    }
+    return l;
+}
+
+QString escribir(const QTemporaryDir &dir, const Libro &libro, const QString &nombre)
+{
+    const QString ruta = dir.filePath(nombre);
+    QString error;
+    if (!EscribirPdf(libro, ruta, &error))
+        qWarning("%s", qPrintable(error));
+    return ruta;
+}
+}
+
+class TstPdf : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        SALTAR_SIN("pdftotext");
+        SALTAR_SIN("pdfinfo");
+    }
+
+    void unPoemaYUnCapituloVuelvenEnterosYEnOrden_data()
+    {
+        QTest::addColumn<int>("parte");
+        QTest::addColumn<int>("obra");
+        QTest::addColumn<int>("unidad");
+        QTest::addColumn<QString>("original");
+        QTest::addColumn<QString>("titulo");
+        QTest::addColumn<int>("paginas");  // 0: more than one
+        QTest::newRow("a Oralda") << int(Parte::Rimas) << 0 << 0 << Rimas::Texto(0) << "Rimas: a Oralda" << 1;
+        QTest::newRow("rima 71, de seis páginas en la ventana") << int(Parte::Rimas) << 0 << 71 << Rimas::Texto(71) << "Rima 71" << 0;
+        QTest::newRow("el capítulo más largo") << int(Parte::Leyendas) << 4 << 1 << Datos::Texto(Textos::RutaCapitulo(5, 2))
+                                               << Textos::TitulosLeyendas()[4] + QStringLiteral(", capítulo II") << 0;
+        QTest::newRow("una página de carta") << int(Parte::Cartas) << 8 << 0 << Datos::Texto(Textos::RutaPagina(9, 1))
+                                             << QStringLiteral("Carta IX, página 1") << 0;
+    }
+    void unPoemaYUnCapituloVuelvenEnterosYEnOrden()
+    {
+        QFETCH(int, parte);
+        QFETCH(int, obra);
+        QFETCH(int, unidad);
+        QFETCH(QString, original);
+        QFETCH(QString, titulo);
+        QFETCH(int, paginas);
+        QTemporaryDir dir;
+        const Libro libro = SoloUnidad(Parte(parte), obra, unidad);
+        const QString ruta = escribir(dir, libro, QStringLiteral("unidad.pdf"));
+        const QMap<QString, QString> i = info(ruta);
+        QCOMPARE(i.value(QStringLiteral("Title")), titulo);
+        QCOMPARE(i.value(QStringLiteral("Author")), QStringLiteral("Ortavel"));
+        if (paginas)
+            QCOMPARE(i.value(QStringLiteral("Pages")).toInt(), paginas);
+        else
+            QVERIFY(i.value(QStringLiteral("Pages")).toInt() > 1);
+        const Unidad &u = libro.secciones[0].obras[0].unidades[0];
+        const QString obraTitulo = libro.secciones[0].obras[0].titulo.isEmpty() ? libro.secciones[0].titulo : libro.secciones[0].obras[0].titulo;
+        QStringList cuerpo = lineasDelCuerpo(texto(ruta), {obraTitulo, u.nombre, u.titulo, obraTitulo + QLatin1Char(' ') + u.nombre});
+        QCOMPARE(cuerpo.join(QLatin1Char(' ')).simplified(), original.simplified());
+    }
+
+    void lasObrasCompletasLlevanIndiceYMarcadores()
+    {
+        QTemporaryDir dir;
+        const Libro libro = Obras();
+        const QString ruta = escribir(dir, libro, QStringLiteral("obras.pdf"));
+        const QMap<QString, QString> i = info(ruta);
+        QCOMPARE(i.value(QStringLiteral("Title")), QStringLiteral("Obras de Ortavel"));
+        QCOMPARE(i.value(QStringLiteral("Author")), QStringLiteral("Ortavel"));
+        const int paginas = i.value(QStringLiteral("Pages")).toInt();
+        // A page or more for each of the 185 units, and a page for each section.
+        QVERIFY2(paginas > 185 + 5, qPrintable(i.value(QStringLiteral("Pages"))));
+
+        // The reading font travels inside the file.
+        if (Hay(QStringLiteral("pdffonts"))) {
+            const QString fuentes = Correr(QStringLiteral("pdffonts"), {ruta}).texto;
+            QVERIFY2(fuentes.contains(QLatin1String("ComicNeue")), qPrintable(fuentes));
+            for (const QString &l : fuentes.split(QLatin1Char('\n')).mid(2))
+                if (!l.trimmed().isEmpty())
+                    QVERIFY2(l.contains(QLatin1String(" yes ")), qPrintable(l));  // embedded
+        }
+
+        // One bookmark for each section, work and unit, in the order of the book, each on a page
+        // at or after the one before; and the contents.
+        SALTAR_SIN("pdftohtml");
+        const QString xml = Correr(QStringLiteral("pdftohtml"), {QStringLiteral("-xml"), QStringLiteral("-stdout"), QStringLiteral("-i"), QStringLiteral("-q"),
+                                                                QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("1"), ruta})
+                                .texto;
+        static const QRegularExpression item(QStringLiteral("<item page=\"(\\d+)\">([^<]*)</item>"));
+        QStringList titulos;
+        int antes = 0;
+        for (auto it = item.globalMatch(xml); it.hasNext();) {
+            const auto m = it.next();
+            const int pagina = m.captured(1).toInt();
+            QVERIFY2(pagina >= antes && pagina <= paginas, qPrintable(m.captured(0)));
+            antes = pagina;
+            titulos << m.captured(2).replace(QLatin1String("&amp;"), QLatin1String("&"));
+        }
+        QStringList esperados{QStringLiteral("Índice")};
+        for (const Seccion &s : libro.secciones) {
+            esperados << s.titulo;
+            for (const Obra &o : s.obras) {
+                if (!o.titulo.isEmpty())
+                    esperados << o.titulo;
+                for (const Unidad &u : o.unidades)
+                    esperados << u.nombre;
+            }
+        }
+        QCOMPARE(titulos, esperados);
+        // The contents name each unit with the page it starts on.
+        const QString indice = Correr(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), QStringLiteral("-f"), QStringLiteral("2"), QStringLiteral("-l"),
+                                                                    QStringLiteral("2"), ruta, QStringLiteral("-")})
+                                   .texto;
+        QVERIFY2(indice.contains(QRegularExpression(QStringLiteral("a Oralda\\s+\\d+"))), qPrintable(indice));
+    }
+
+    void unaEstrofaNoSeParteEntreDosPaginas()
+    {
+        // Each pair of verses of one stanza: a page never ends between them, since every stanza of
+        // the poems fits a page.
+        QSet<QPair<QString, QString>> juntos;
+        const Libro libro = SoloSeccion(Parte::Rimas);
+        for (const Unidad &u : libro.secciones[0].obras[0].unidades)
+            for (const Bloque &b : u.bloques)
+                for (int i = 0; i + 1 < b.lineas.size(); ++i)
+                    juntos.insert({b.lineas[i].simplified(), b.lineas[i + 1].simplified()});
+        QTemporaryDir dir;
+        const QString ruta = escribir(dir, libro, QStringLiteral("rimas.pdf"));
+        QStringList cabezas{QStringLiteral("Rimas")};
+        for (const Unidad &u : libro.secciones[0].obras[0].unidades)
+            cabezas << u.nombre << u.titulo << QStringLiteral("Rimas ") + u.nombre;
+        const QStringList paginas = texto(ruta).split(QLatin1Char('\f'));
+        int cortes = 0;
+        for (int p = 0; p + 1 < paginas.size(); ++p) {
+            const QStringList a = lineasDelCuerpo(paginas[p], cabezas), b = lineasDelCuerpo(paginas[p + 1], cabezas);
+            if (a.isEmpty() || b.isEmpty())
+                continue;
+            ++cortes;
+            QVERIFY2(!juntos.contains({a.last(), b.first()}), qPrintable(QStringLiteral("page %1: %2 / %3").arg(p + 1).arg(a.last(), b.first())));
+        }
+        QVERIFY(cortes > 20);  // the long poems do go on over pages
+    }
+
+    void unParrafoNoDejaSuPrimeraLineaSolaAlPie()
+    {
+        const Libro libro = SoloSeccion(Parte::Leyendas);
+        QStringList parrafos, cabezas{libro.secciones[0].titulo};
+        for (const Obra &o : libro.secciones[0].obras) {
+            cabezas << o.titulo;
+            for (const Unidad &u : o.unidades) {
+                cabezas << u.nombre << o.titulo + QLatin1Char(' ') + u.nombre;
+                for (const Bloque &b : u.bloques)
+                    if (b.tipo == Tipo::Parrafo)
+                        parrafos << b.lineas[0].simplified();
+            }
+        }
+        QTemporaryDir dir;
+        const QStringList paginas = texto(escribir(dir, libro, QStringLiteral("leyendas.pdf"))).split(QLatin1Char('\f'));
+        int cortes = 0;
+        for (int p = 0; p + 1 < paginas.size(); ++p) {
+            const QStringList a = lineasDelCuerpo(paginas[p], cabezas), b = lineasDelCuerpo(paginas[p + 1], cabezas);
+            if (a.isEmpty() || b.isEmpty())
+                continue;
+            ++cortes;
+            // The page's last line opens a paragraph that the next page's first line carries on.
+            for (const QString &parrafo : parrafos)
+                QVERIFY2(!(parrafo.startsWith(a.last()) && parrafo.size() > a.last().size() &&
+                           parrafo.mid(a.last().size()).trimmed().startsWith(b.first())),
+                         qPrintable(QStringLiteral("page %1 ends with: %2").arg(p + 1).arg(a.last())));
+        }
+        QVERIFY(cortes > 100);
+    }
+};
+
+QTEST_MAIN(TstPdf)
+#include "tst_pdf.moc"
