@@ -24,6 +24,8 @@ if [ "$accion" = test ]; then
     paquetes+=(xvfb openbox xdotool x11-utils xclip)
     # and check the desktop entry and the AppStream metainfo with the standard validators.
     paquetes+=(desktop-file-utils appstream)
+    # and list the words of the texts that the Spanish dictionary does not know (the glossary).
+    paquetes+=(hunspell hunspell-es)
 fi
 # The benchmarks are built with the tests and run on a virtual X server of their own.
 if [ "$accion" != run ]; then
