@@ -1,5 +1,6 @@
 #include "app/FrmBuscar.h"
 #include "assets/Arte.h"
+#include "corpus/Glosario.h"
 #include "shell/CajaTexto.h"
 #include "shell/ModVar.h"
 #include "shell/Twips.h"
@@ -82,7 +83,7 @@ class FrmBuscar::Modelo : public QAbstractListModel {
 public:
     explicit Modelo(QObject *padre) : QAbstractListModel(padre) {}
 
-    void Poner(const BusquedaObras::Obras *obras, Resultado r)
+    void Poner(const BusquedaObras::Obras *obras, Resultado r, std::vector<int> entradas = {})
     {
         beginResetModel();
         textos_ = obras;
@@ -97,6 +98,12 @@ public:
             for (int k = 0; k < resultado_.cuentas[std::size_t(s)]; ++k)
                 filas_.push_back({s, i++});
         }
+        entradas_ = std::move(entradas);
+        if (!entradas_.empty()) {
+            filas_.push_back({NumSecciones, -1});
+            for (int e : entradas_)
+                filas_.push_back({NumSecciones, -1, e});
+        }
         endResetModel();
     }
 
@@ -109,6 +116,11 @@ public:
         return &resultado_.aciertos[std::size_t(filas_[std::size_t(fila)].acierto)];
     }
 
+    int entrada(int fila) const
+    {
+        return fila < 0 || fila >= int(filas_.size()) ? -1 : filas_[std::size_t(fila)].entrada;
+    }
+
     int rowCount(const QModelIndex &padre) const override
     {
         return padre.isValid() ? 0 : int(filas_.size());
@@ -117,7 +129,7 @@ public:
     Qt::ItemFlags flags(const QModelIndex &i) const override
     {
         // A heading is not a place to go to.
-        return acierto(i.row()) ? Qt::ItemIsEnabled | Qt::ItemIsSelectable : Qt::ItemIsEnabled;
+        return acierto(i.row()) || entrada(i.row()) >= 0 ? Qt::ItemIsEnabled | Qt::ItemIsSelectable : Qt::ItemIsEnabled;
     }
 
     QVariant data(const QModelIndex &i, int rol) const override
@@ -126,11 +138,26 @@ public:
             return {};
         const Fila &f = filas_[std::size_t(i.row())];
         if (rol == EsCabecera)
-            return f.acierto < 0;
+            return f.acierto < 0 && f.entrada < 0;
+        if (f.entrada >= 0) {
+            // An entry of the glossary: its headword as the hit, its definition after it.
+            const Glosario::Entrada &e = Glosario::Entradas()[std::size_t(f.entrada)];
+            switch (rol) {
+            case Lugar: return QStringLiteral("Glosario");
+            case Antes: return QString();
+            case Hallado: return e.lema;
+            case Despues: return QStringLiteral(": ") + e.definicion;
+            case Qt::ToolTipRole: return e.definicion;
+            case Qt::DisplayRole: return QStringLiteral("Glosario: %1: %2").arg(e.lema, e.definicion);
+            default: return {};
+            }
+        }
         if (f.acierto < 0) {
             if (rol == Qt::DisplayRole)
-                return QStringLiteral("%1 (%2)").arg(NombreSeccion(Seccion(f.seccion)))
-                    .arg(resultado_.cuentas[std::size_t(f.seccion)]);
+                return f.seccion == NumSecciones
+                    ? QStringLiteral("Glosario (%1)").arg(entradas_.size())
+                    : QStringLiteral("%1 (%2)").arg(NombreSeccion(Seccion(f.seccion)))
+                          .arg(resultado_.cuentas[std::size_t(f.seccion)]);
             return {};
         }
         const Acierto &a = resultado_.aciertos[std::size_t(f.acierto)];
@@ -152,9 +179,11 @@ public:
 
 private:
     struct Fila {
-        int seccion;
-        int acierto;  // index into the hits; -1 for the section's heading
+        int seccion;      // NumSecciones for the glossary
+        int acierto;      // index into the hits; -1 for the section's heading
+        int entrada = -1; // a glossary entry
     };
+    std::vector<int> entradas_;
     const BusquedaObras::Obras *textos_ = nullptr;
     Resultado resultado_;
     std::vector<Fila> filas_;
@@ -225,8 +254,9 @@ public:
     }
 };
 
-FrmBuscar::FrmBuscar(ModVar &mv, Destino abrir)
-    : obras_(std::make_unique<BusquedaObras::Obras>(TextosDeLaObra(mv))), abrir_(std::move(abrir))
+FrmBuscar::FrmBuscar(ModVar &mv, Destino abrir, std::function<void(int)> glosario)
+    : obras_(std::make_unique<BusquedaObras::Obras>(TextosDeLaObra(mv))), abrir_(std::move(abrir)),
+      glosario_(std::move(glosario))
 {
     VentanaSeccion::Preparar(this, VentanaSeccion::Tipo::Herramienta);
     setWindowTitle(QStringLiteral("Obras de Ortavel - «BUSCAR»"));
@@ -330,6 +360,11 @@ const Acierto *FrmBuscar::AciertoDeFila(int fila) const
     return modelo_->acierto(fila);
 }
 
+int FrmBuscar::EntradaDeFila(int fila) const
+{
+    return modelo_->entrada(fila);
+}
+
 void FrmBuscar::Buscar()
 {
     TmrBuscar->stop();
@@ -353,12 +388,30 @@ void FrmBuscar::Buscar()
                                .arg(total == 1 ? QStringLiteral("lugar") : QStringLiteral("lugares"))
                                .arg(partes.join(QStringLiteral(", "))));
     }
-    modelo_->Poner(obras_.get(), std::move(r));
+    // The glossary's entries whose headword or a form begins with the text, after the places.
+    std::vector<int> entradas;
+    const QString buscado = BusquedaObras::Preparar(texto, true);
+    if (glosario_ && buscado.size() >= 2) {
+        const std::vector<Glosario::Entrada> &todas = Glosario::Entradas();
+        for (int e = 0; e < int(todas.size()); ++e) {
+            bool vale = BusquedaObras::Preparar(todas[std::size_t(e)].lema, true).startsWith(buscado);
+            for (const QString &f : todas[std::size_t(e)].formas)
+                vale = vale || BusquedaObras::Preparar(f, true).startsWith(buscado);
+            if (vale)
+                entradas.push_back(e);
+        }
+    }
+    modelo_->Poner(obras_.get(), std::move(r), std::move(entradas));
     LstResultados->scrollToTop();
 }
 
 void FrmBuscar::Elegir(int fila)
 {
+    if (const int e = EntradaDeFila(fila); e >= 0 && glosario_) {
+        LstResultados->setCurrentIndex(modelo_->index(fila));
+        glosario_(e);
+        return;
+    }
     const Acierto *a = AciertoDeFila(fila);
     if (!a || !abrir_)
         return;

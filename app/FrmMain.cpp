@@ -1,5 +1,6 @@
 #include "app/FrmMain.h"
 #include "app/FrmBuscar.h"
+#include "app/FrmGlosario.h"
 #include "assets/Arte.h"
 #include "corpus/ModCelda.h"
 #include "corpus/ModLeyendas.h"
@@ -22,6 +23,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QLabel>
+#include <QMenu>
 #include <QPainter>
 #include <QShortcut>
 
@@ -134,6 +136,7 @@ FrmMain::~FrmMain()
 {
     // The section windows have no parent to take them along; the search calls back here.
     delete buscar_;
+    delete glosario_;
     delete rimas_;
     delete nr_;
     delete leyendas_;
@@ -152,6 +155,7 @@ FrmLeyendas *FrmMain::VentanaLeyendas() const { return leyendas_; }
 FrmCelda *FrmMain::VentanaCelda() const { return celda_; }
 FrmNF *FrmMain::Album() const { return nf_; }
 FrmBuscar *FrmMain::Buscador() const { return buscar_; }
+FrmGlosario *FrmMain::VentanaGlosario() const { return glosario_; }
 
 void FrmMain::Form_Load(const QString &carpetaPrograma)
 {
@@ -278,16 +282,49 @@ void FrmMain::AtajoBuscar(QWidget *ventana)
     auto *atajo = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_F), ventana);
     atajo->setContext(Qt::WindowShortcut);
     connect(atajo, &QShortcut::activated, this, &FrmMain::AbrirBusqueda);
+    // Nor Ctrl+G: the glossary is at hand wherever the works are read.
+    auto *glosario = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_G), ventana);
+    glosario->setContext(Qt::WindowShortcut);
+    connect(glosario, &QShortcut::activated, this, &FrmMain::AbrirGlosario);
 }
 
 void FrmMain::AbrirBusqueda()
 {
     if (!buscar_) {
-        buscar_ = new FrmBuscar(mv_, [this](const BusquedaObras::Texto &t, int inicio, int largo) {
-            IrALugar(t, inicio, largo);
-        });
+        buscar_ = new FrmBuscar(
+            mv_, [this](const BusquedaObras::Texto &t, int inicio, int largo) { IrALugar(t, inicio, largo); },
+            [this](int entrada) {
+                AbrirGlosario();
+                glosario_->MostrarEntrada(entrada);
+            });
     }
     buscar_->Preparar();
+}
+
+void FrmMain::AbrirGlosario()
+{
+    if (!glosario_) {
+        glosario_ = new FrmGlosario(mv_, [this](const BusquedaObras::Texto &t, int inicio, int largo) {
+            IrALugar(t, inicio, largo);
+        });
+        AtajoBuscar(glosario_);
+    }
+    glosario_->Preparar();
+}
+
+void FrmMain::contextMenuEvent(QContextMenuEvent *e)
+{
+    // The works' two tools that no button opens.
+    auto *menu = new QMenu(this);
+    menu->setObjectName(QStringLiteral("MenuHerramientas"));
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    QAction *buscar = menu->addAction(QStringLiteral("Buscar en las obras\t") + QKeySequence(Qt::CTRL | Qt::Key_F).toString(QKeySequence::NativeText));
+    buscar->setObjectName(QStringLiteral("AccionBuscar"));
+    connect(buscar, &QAction::triggered, this, &FrmMain::AbrirBusqueda);
+    QAction *glosario = menu->addAction(QStringLiteral("Glosario\t") + QKeySequence(Qt::CTRL | Qt::Key_G).toString(QKeySequence::NativeText));
+    glosario->setObjectName(QStringLiteral("AccionGlosario"));
+    connect(glosario, &QAction::triggered, this, &FrmMain::AbrirGlosario);
+    menu->popup(e->globalPos());
 }
 
 void FrmMain::IrALugar(const BusquedaObras::Texto &t, int inicio, int largo)

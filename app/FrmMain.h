@@ -8,6 +8,7 @@ class FrmBuscar;
 class FrmAutor;
 class FrmDocs;
 class FrmCelda;
+class FrmGlosario;
 class FrmLeyendas;
 class FrmNF;
 class FrmNR;
@@ -42,10 +43,14 @@ public:
     FrmCelda *VentanaCelda() const;
     FrmNF *Album() const;
     FrmBuscar *Buscador() const;
+    FrmGlosario *VentanaGlosario() const;
 
     // The search over the whole works (Ctrl+F here and in every text window): opened once,
     // brought back after.
     void AbrirBusqueda();
+    // The glossary (Ctrl+G here and in every text window, and the menu's context menu): opened
+    // once, brought back after.
+    void AbrirGlosario();
     // Opens the section of `texto` at the place a search found, reusing a window already open.
     void IrALugar(const BusquedaObras::Texto &texto, int inicio, int largo);
 
@@ -54,6 +59,7 @@ protected:
     void paintEvent(QPaintEvent *) override;
     void showEvent(QShowEvent *e) override;
     void closeEvent(QCloseEvent *e) override;
+    void contextMenuEvent(QContextMenuEvent *e) override;
 
 private:
     void Form_Load(const QString &carpetaPrograma);
@@ -80,4 +86,5 @@ private:
     QPointer<FrmCelda> celda_;
     QPointer<FrmNF> nf_;
     QPointer<FrmBuscar> buscar_;
+    QPointer<FrmGlosario> glosario_;
 };
