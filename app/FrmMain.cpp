@@ -282,7 +282,12 @@ void FrmMain::AtajoBuscar(QWidget *ventana)
     auto *atajo = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_F), ventana);
     atajo->setContext(Qt::WindowShortcut);
     connect(atajo, &QShortcut::activated, this, &FrmMain::AbrirBusqueda);
-    // Nor Ctrl+G: the glossary is at hand wherever the works are read.
+    AtajoGlosario(ventana);
+}
+
+void FrmMain::AtajoGlosario(QWidget *ventana)
+{
+    // Nor Ctrl+G: the glossary is at hand wherever the works are read or searched.
     auto *glosario = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_G), ventana);
     glosario->setContext(Qt::WindowShortcut);
     connect(glosario, &QShortcut::activated, this, &FrmMain::AbrirGlosario);
@@ -297,6 +302,7 @@ void FrmMain::AbrirBusqueda()
                 AbrirGlosario();
                 glosario_->MostrarEntrada(entrada);
             });
+        AtajoGlosario(buscar_);
     }
     buscar_->Preparar();
 }

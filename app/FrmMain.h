@@ -72,6 +72,7 @@ private:
     void CmdInfo_Click();
     void CmdFotos_Click();
     void AtajoBuscar(QWidget *ventana);
+    void AtajoGlosario(QWidget *ventana);
 
     ModVar &mv_;
     std::array<BotonGrafico *, NumSecciones> cmd_{};

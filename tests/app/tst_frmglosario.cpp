@@ -213,6 +213,10 @@ private slots:
         FrmGlosario *g = menu_->VentanaGlosario();
         QVERIFY(g && g->isVisible());
         QCOMPARE(g->EntradaElegida(), entrada(QStringLiteral("carbonera")));
+        g->close();
+        QTRY_VERIFY(!menu_->VentanaGlosario());
+        // Ctrl+G here too.
+        QVERIFY(ctrlG(b));
         // A word of no entry lists none; nor does a single letter.
         for (const QString &t : {QStringLiteral("puente"), QStringLiteral("c")}) {
             b->TxtBuscar->setText(t);
