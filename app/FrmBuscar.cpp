@@ -1,4 +1,5 @@
 #include "app/FrmBuscar.h"
+#include "app/Hoja.h"
 #include "assets/Arte.h"
 #include "corpus/Glosario.h"
 #include "shell/CajaTexto.h"
@@ -23,23 +24,16 @@
 using namespace BusquedaObras;
 
 namespace {
-const QColor ColorPapel(252, 235, 216);
-const QColor ColorHoja(255, 249, 238);
-const QColor ColorTinta(110, 60, 30);
-const QColor ColorMarco(146, 98, 57);
-const QColor ColorLugar(0, 0, 128);
+const QColor ColorPapel = Hoja::Papel;
+const QColor ColorHoja = Hoja::Blanca;
+const QColor ColorTinta = Hoja::Tinta;
+const QColor ColorMarco = Hoja::Marco;
+const QColor ColorLugar = Hoja::Lugar;
 const QColor ColorBanda(236, 205, 168);
 const QColor ColorElegida(250, 222, 180);
 const QColor ColorAcierto(255, 226, 110);
 
-// Point sizes at 96 dots per inch, as pixels, like every other window.
-QFont fuente(const char *familia, int pixeles, bool negrita)
-{
-    QFont f(QString::fromLatin1(familia));
-    f.setPixelSize(pixeles);
-    f.setBold(negrita);
-    return f;
-}
+QFont fuente(const char *familia, int pixeles, bool negrita) { return Hoja::Fuente(familia, pixeles, negrita); }
 
 enum Rol { EsCabecera = Qt::UserRole + 1, Lugar, Antes, Hallado, Despues };
 
@@ -467,18 +461,7 @@ bool FrmBuscar::eventFilter(QObject *objeto, QEvent *e)
 
 void FrmBuscar::paintEvent(QPaintEvent *)
 {
-    // A sheet of the same paper as the documentation, framed like a book's page.
-    QPainter p(this);
-    p.fillRect(rect(), ColorPapel);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(ColorMarco, 2));
-    p.drawRect(QRectF(rect()).adjusted(4, 4, -4, -4));
-    p.setPen(QPen(ColorMarco, 1));
-    p.drawRect(QRectF(rect()).adjusted(8.5, 8.5, -8.5, -8.5));
-    p.setPen(ColorTinta);
-    p.setFont(fuente("Comic Sans MS", 19, true));
-    p.drawText(QRect(0, Twips::aPixeles(150), width(), Twips::aPixeles(450)), Qt::AlignCenter,
-               QStringLiteral("Buscar en las obras"));
+    Hoja::Pintar(this, QStringLiteral("Buscar en las obras"));
 }
 
 void FrmBuscar::showEvent(QShowEvent *e)
@@ -487,11 +470,7 @@ void FrmBuscar::showEvent(QShowEvent *e)
     // middle: the list stays in sight while a chosen place is read.
     if (!centrada_) {
         centrada_ = true;
-        if (QScreen *pantalla = QGuiApplication::primaryScreen()) {
-            const QRect libre = pantalla->availableGeometry();
-            move(libre.right() - width() - 24, libre.top() + std::max(0, (libre.height() - height()) / 2));
-        }
-        VentanaSeccion::DentroDeLaPantalla(this);
+        Hoja::Colocar(this, true);
     }
     QWidget::showEvent(e);
 }

@@ -1,32 +1,17 @@
 #include "app/FrmGlosario.h"
+#include "app/Hoja.h"
 #include "corpus/Glosario.h"
 #include "shell/CajaTexto.h"
 #include "shell/Twips.h"
 #include "shell/VentanaSeccion.h"
 
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
-#include <QPainter>
-#include <QScreen>
 #include <QShortcut>
 
 namespace {
-// The paper, ink and frame of the search window, so that the two read as one edition.
-const QColor ColorPapel(252, 235, 216);
-const QColor ColorHoja(255, 249, 238);
-const QColor ColorTinta(110, 60, 30);
-const QColor ColorMarco(146, 98, 57);
-const QColor ColorLugar(0, 0, 128);
-
-QFont fuente(const char *familia, int pixeles, bool negrita)
-{
-    QFont f(QString::fromLatin1(familia));
-    f.setPixelSize(pixeles);
-    f.setBold(negrita);
-    return f;
-}
+using Hoja::Fuente;
 
 // As the search compares: upper case, accents off.
 QString comparable(const QString &t) { return BusquedaObras::Preparar(t, true); }
@@ -39,8 +24,8 @@ QListWidget *lista(QWidget *padre, const QString &nombre, const QRect &r)
     l->setFrameShape(QFrame::Box);
     l->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     QPalette hoja = l->palette();
-    hoja.setColor(QPalette::Base, ColorHoja);
-    hoja.setColor(QPalette::WindowText, ColorMarco);
+    hoja.setColor(QPalette::Base, Hoja::Blanca);
+    hoja.setColor(QPalette::WindowText, Hoja::Marco);
     l->setPalette(hoja);
     return l;
 }
@@ -68,7 +53,7 @@ FrmGlosario::FrmGlosario(ModVar &mv, Destino abrir) : textos_(BusquedaObras::Tex
     TxtFiltro = new CajaTexto(this);
     TxtFiltro->setObjectName(QStringLiteral("TxtFiltro"));
     TxtFiltro->setGeometry(Twips::rect(240, 735, 6420, 330));
-    TxtFiltro->setFont(fuente("MS Sans Serif", 13, true));
+    TxtFiltro->setFont(Fuente("MS Sans Serif", 13, true));
     TxtFiltro->setPlaceholderText(QStringLiteral("Palabra que buscar en el glosario"));
     TxtFiltro->setClearButtonEnabled(true);
     TxtFiltro->setAccessibleName(QStringLiteral("Filtro del glosario"));
@@ -79,7 +64,7 @@ FrmGlosario::FrmGlosario(ModVar &mv, Destino abrir) : textos_(BusquedaObras::Tex
     connect(TxtFiltro, &QLineEdit::textChanged, this, &FrmGlosario::Filtrar);
 
     LstEntradas = lista(this, QStringLiteral("LstEntradas"), Twips::rect(240, 1200, 2340, 6360));
-    LstEntradas->setFont(fuente("Comic Sans MS", 13, false));
+    LstEntradas->setFont(Fuente("Comic Sans MS", 13, false));
     LstEntradas->setAccessibleName(QStringLiteral("Entradas del glosario"));
     for (int e = 0; e < int(entradas.size()); ++e) {
         auto *item = new QListWidgetItem(entradas[std::size_t(e)].lema, LstEntradas);
@@ -93,7 +78,7 @@ FrmGlosario::FrmGlosario(ModVar &mv, Destino abrir) : textos_(BusquedaObras::Tex
     LblDefinicion->setWordWrap(true);
     LblDefinicion->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     LblDefinicion->setTextFormat(Qt::RichText);
-    LblDefinicion->setFont(fuente("Comic Sans MS", 13, false));
+    LblDefinicion->setFont(Fuente("Comic Sans MS", 13, false));
     LblDefinicion->setTextInteractionFlags(Qt::TextSelectableByMouse);
     QPalette tinta = LblDefinicion->palette();
     tinta.setColor(QPalette::WindowText, Qt::black);
@@ -101,18 +86,18 @@ FrmGlosario::FrmGlosario(ModVar &mv, Destino abrir) : textos_(BusquedaObras::Tex
 
     auto *dondeEsta = new QLabel(QStringLiteral("Dónde está en las obras:"), this);
     dondeEsta->setGeometry(Twips::rect(2730, 3960, 3930, 300));
-    dondeEsta->setFont(fuente("MS Sans Serif", 11, true));
+    dondeEsta->setFont(Fuente("MS Sans Serif", 11, true));
     QPalette marron = dondeEsta->palette();
-    marron.setColor(QPalette::WindowText, ColorTinta);
+    marron.setColor(QPalette::WindowText, Hoja::Tinta);
     dondeEsta->setPalette(marron);
 
     LstLugares = lista(this, QStringLiteral("LstLugares"), Twips::rect(2730, 4290, 3930, 3270));
-    LstLugares->setFont(fuente("MS Sans Serif", 11, true));
+    LstLugares->setFont(Fuente("MS Sans Serif", 11, true));
     LstLugares->setCursor(Qt::PointingHandCursor);
     LstLugares->setAccessibleName(QStringLiteral("Lugares de las obras donde está la palabra"));
     LstLugares->setAccessibleDescription(QStringLiteral("Intro o un clic abre el lugar elegido"));
     QPalette azul = LstLugares->palette();
-    azul.setColor(QPalette::Text, ColorLugar);
+    azul.setColor(QPalette::Text, Hoja::Lugar);
     LstLugares->setPalette(azul);
     LstLugares->installEventFilter(this);
     connect(LstLugares, &QListWidget::itemClicked, this, [this](QListWidgetItem *i) { AbrirLugar(LstLugares->row(i)); });
@@ -247,17 +232,7 @@ bool FrmGlosario::eventFilter(QObject *objeto, QEvent *e)
 
 void FrmGlosario::paintEvent(QPaintEvent *)
 {
-    QPainter p(this);
-    p.fillRect(rect(), ColorPapel);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(ColorMarco, 2));
-    p.drawRect(QRectF(rect()).adjusted(4, 4, -4, -4));
-    p.setPen(QPen(ColorMarco, 1));
-    p.drawRect(QRectF(rect()).adjusted(8.5, 8.5, -8.5, -8.5));
-    p.setPen(ColorTinta);
-    p.setFont(fuente("Comic Sans MS", 19, true));
-    p.drawText(QRect(0, Twips::aPixeles(150), width(), Twips::aPixeles(450)), Qt::AlignCenter,
-               QStringLiteral("Glosario de las obras"));
+    Hoja::Pintar(this, QStringLiteral("Glosario de las obras"));
 }
 
 void FrmGlosario::showEvent(QShowEvent *e)
@@ -266,11 +241,7 @@ void FrmGlosario::showEvent(QShowEvent *e)
     // middle: the entry stays in sight while its place is read.
     if (!colocada_) {
         colocada_ = true;
-        if (QScreen *pantalla = QGuiApplication::primaryScreen()) {
-            const QRect libre = pantalla->availableGeometry();
-            move(libre.left() + 24, libre.top() + std::max(0, (libre.height() - height()) / 2));
-        }
-        VentanaSeccion::DentroDeLaPantalla(this);
+        Hoja::Colocar(this, false);
     }
     QWidget::showEvent(e);
 }
