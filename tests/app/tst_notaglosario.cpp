@@ -33,7 +33,8 @@ struct Programa {
     Programa() { menu.show(); }
 
     // Opens the first text of the section that has a glossary word, there, as a search hit
-    // opens, and gives its box.
+    // opens, and gives its box, the hit's selection let go (the caret stays, so nothing scrolls):
+    // a double click that selected its word would show.
     QPlainTextEdit *abrir(BusquedaObras::Seccion s)
     {
         for (const BusquedaObras::Texto &t : BusquedaObras::TextosDeLaObra(mv)) {
@@ -43,12 +44,17 @@ struct Programa {
             if (h.empty())
                 continue;
             menu.IrALugar(t, h.front().inicio, h.front().largo);
+            QPlainTextEdit *caja = nullptr;
             switch (s) {
-            case BusquedaObras::Seccion::Rimas: return menu.Visor()->TxtRima(t.obra);
-            case BusquedaObras::Seccion::Leyendas: return menu.VentanaLeyendas()->TxtCapLey();
-            case BusquedaObras::Seccion::Cartas: return menu.VentanaCelda()->TxtPagCar();
-            case BusquedaObras::Seccion::Documentacion: return menu.Documentacion()->TxtDocs(t.obra);
+            case BusquedaObras::Seccion::Rimas: caja = menu.Visor()->TxtRima(t.obra); break;
+            case BusquedaObras::Seccion::Leyendas: caja = menu.VentanaLeyendas()->TxtCapLey(); break;
+            case BusquedaObras::Seccion::Cartas: caja = menu.VentanaCelda()->TxtPagCar(); break;
+            case BusquedaObras::Seccion::Documentacion: caja = menu.Documentacion()->TxtDocs(t.obra); break;
             }
+            QTextCursor c = caja->textCursor();
+            c.clearSelection();
+            caja->setTextCursor(c);
+            return caja;
         }
         return nullptr;
     }
