@@ -1,5 +1,7 @@
 #include "app/FrmBuscar.h"
+#include "app/Hoja.h"
 #include "assets/Arte.h"
+#include "corpus/Glosario.h"
 #include "shell/CajaTexto.h"
 #include "shell/ModVar.h"
 #include "shell/Twips.h"
@@ -22,23 +24,16 @@
 using namespace BusquedaObras;
 
 namespace {
-const QColor ColorPapel(252, 235, 216);
-const QColor ColorHoja(255, 249, 238);
-const QColor ColorTinta(110, 60, 30);
-const QColor ColorMarco(146, 98, 57);
-const QColor ColorLugar(0, 0, 128);
+const QColor ColorPapel = Hoja::Papel;
+const QColor ColorHoja = Hoja::Blanca;
+const QColor ColorTinta = Hoja::Tinta;
+const QColor ColorMarco = Hoja::Marco;
+const QColor ColorLugar = Hoja::Lugar;
 const QColor ColorBanda(236, 205, 168);
 const QColor ColorElegida(250, 222, 180);
 const QColor ColorAcierto(255, 226, 110);
 
-// Point sizes at 96 dots per inch, as pixels, like every other window.
-QFont fuente(const char *familia, int pixeles, bool negrita)
-{
-    QFont f(QString::fromLatin1(familia));
-    f.setPixelSize(pixeles);
-    f.setBold(negrita);
-    return f;
-}
+QFont fuente(const char *familia, int pixeles, bool negrita) { return Hoja::Fuente(familia, pixeles, negrita); }
 
 enum Rol { EsCabecera = Qt::UserRole + 1, Lugar, Antes, Hallado, Despues };
 
@@ -82,7 +77,7 @@ class FrmBuscar::Modelo : public QAbstractListModel {
 public:
     explicit Modelo(QObject *padre) : QAbstractListModel(padre) {}
 
-    void Poner(const BusquedaObras::Obras *obras, Resultado r)
+    void Poner(const BusquedaObras::Obras *obras, Resultado r, std::vector<int> entradas = {})
     {
         beginResetModel();
         textos_ = obras;
@@ -97,6 +92,12 @@ public:
             for (int k = 0; k < resultado_.cuentas[std::size_t(s)]; ++k)
                 filas_.push_back({s, i++});
         }
+        entradas_ = std::move(entradas);
+        if (!entradas_.empty()) {
+            filas_.push_back({NumSecciones, -1});
+            for (int e : entradas_)
+                filas_.push_back({NumSecciones, -1, e});
+        }
         endResetModel();
     }
 
@@ -109,6 +110,11 @@ public:
         return &resultado_.aciertos[std::size_t(filas_[std::size_t(fila)].acierto)];
     }
 
+    int entrada(int fila) const
+    {
+        return fila < 0 || fila >= int(filas_.size()) ? -1 : filas_[std::size_t(fila)].entrada;
+    }
+
     int rowCount(const QModelIndex &padre) const override
     {
         return padre.isValid() ? 0 : int(filas_.size());
@@ -117,7 +123,7 @@ public:
     Qt::ItemFlags flags(const QModelIndex &i) const override
     {
         // A heading is not a place to go to.
-        return acierto(i.row()) ? Qt::ItemIsEnabled | Qt::ItemIsSelectable : Qt::ItemIsEnabled;
+        return acierto(i.row()) || entrada(i.row()) >= 0 ? Qt::ItemIsEnabled | Qt::ItemIsSelectable : Qt::ItemIsEnabled;
     }
 
     QVariant data(const QModelIndex &i, int rol) const override
@@ -126,11 +132,26 @@ public:
             return {};
         const Fila &f = filas_[std::size_t(i.row())];
         if (rol == EsCabecera)
-            return f.acierto < 0;
+            return f.acierto < 0 && f.entrada < 0;
+        if (f.entrada >= 0) {
+            // An entry of the glossary: its headword as the hit, its definition after it.
+            const Glosario::Entrada &e = Glosario::Entradas()[std::size_t(f.entrada)];
+            switch (rol) {
+            case Lugar: return QStringLiteral("Glosario");
+            case Antes: return QString();
+            case Hallado: return e.lema;
+            case Despues: return QStringLiteral(": ") + e.definicion;
+            case Qt::ToolTipRole: return e.definicion;
+            case Qt::DisplayRole: return QStringLiteral("Glosario: %1: %2").arg(e.lema, e.definicion);
+            default: return {};
+            }
+        }
         if (f.acierto < 0) {
             if (rol == Qt::DisplayRole)
-                return QStringLiteral("%1 (%2)").arg(NombreSeccion(Seccion(f.seccion)))
-                    .arg(resultado_.cuentas[std::size_t(f.seccion)]);
+                return f.seccion == NumSecciones
+                    ? QStringLiteral("Glosario (%1)").arg(entradas_.size())
+                    : QStringLiteral("%1 (%2)").arg(NombreSeccion(Seccion(f.seccion)))
+                          .arg(resultado_.cuentas[std::size_t(f.seccion)]);
             return {};
         }
         const Acierto &a = resultado_.aciertos[std::size_t(f.acierto)];
@@ -152,9 +173,11 @@ public:
 
 private:
     struct Fila {
-        int seccion;
-        int acierto;  // index into the hits; -1 for the section's heading
+        int seccion;      // NumSecciones for the glossary
+        int acierto;      // index into the hits; -1 for the section's heading
+        int entrada = -1; // a glossary entry
     };
+    std::vector<int> entradas_;
     const BusquedaObras::Obras *textos_ = nullptr;
     Resultado resultado_;
     std::vector<Fila> filas_;
@@ -225,8 +248,9 @@ public:
     }
 };
 
-FrmBuscar::FrmBuscar(ModVar &mv, Destino abrir)
-    : obras_(std::make_unique<BusquedaObras::Obras>(TextosDeLaObra(mv))), abrir_(std::move(abrir))
+FrmBuscar::FrmBuscar(ModVar &mv, Destino abrir, std::function<void(int)> glosario)
+    : obras_(std::make_unique<BusquedaObras::Obras>(TextosDeLaObra(mv))), abrir_(std::move(abrir)),
+      glosario_(std::move(glosario))
 {
     VentanaSeccion::Preparar(this, VentanaSeccion::Tipo::Herramienta);
     setWindowTitle(QStringLiteral("Obras de Ortavel - «BUSCAR»"));
@@ -330,6 +354,11 @@ const Acierto *FrmBuscar::AciertoDeFila(int fila) const
     return modelo_->acierto(fila);
 }
 
+int FrmBuscar::EntradaDeFila(int fila) const
+{
+    return modelo_->entrada(fila);
+}
+
 void FrmBuscar::Buscar()
 {
     TmrBuscar->stop();
@@ -353,12 +382,30 @@ void FrmBuscar::Buscar()
                                .arg(total == 1 ? QStringLiteral("lugar") : QStringLiteral("lugares"))
                                .arg(partes.join(QStringLiteral(", "))));
     }
-    modelo_->Poner(obras_.get(), std::move(r));
+    // The glossary's entries whose headword or a form begins with the text, after the places.
+    std::vector<int> entradas;
+    const QString buscado = BusquedaObras::Preparar(texto, true);
+    if (glosario_ && buscado.size() >= 2) {
+        const std::vector<Glosario::Entrada> &todas = Glosario::Entradas();
+        for (int e = 0; e < int(todas.size()); ++e) {
+            bool vale = BusquedaObras::Preparar(todas[std::size_t(e)].lema, true).startsWith(buscado);
+            for (const QString &f : todas[std::size_t(e)].formas)
+                vale = vale || BusquedaObras::Preparar(f, true).startsWith(buscado);
+            if (vale)
+                entradas.push_back(e);
+        }
+    }
+    modelo_->Poner(obras_.get(), std::move(r), std::move(entradas));
     LstResultados->scrollToTop();
 }
 
 void FrmBuscar::Elegir(int fila)
 {
+    if (const int e = EntradaDeFila(fila); e >= 0 && glosario_) {
+        LstResultados->setCurrentIndex(modelo_->index(fila));
+        glosario_(e);
+        return;
+    }
     const Acierto *a = AciertoDeFila(fila);
     if (!a || !abrir_)
         return;
@@ -414,18 +461,7 @@ bool FrmBuscar::eventFilter(QObject *objeto, QEvent *e)
 
 void FrmBuscar::paintEvent(QPaintEvent *)
 {
-    // A sheet of the same paper as the documentation, framed like a book's page.
-    QPainter p(this);
-    p.fillRect(rect(), ColorPapel);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(ColorMarco, 2));
-    p.drawRect(QRectF(rect()).adjusted(4, 4, -4, -4));
-    p.setPen(QPen(ColorMarco, 1));
-    p.drawRect(QRectF(rect()).adjusted(8.5, 8.5, -8.5, -8.5));
-    p.setPen(ColorTinta);
-    p.setFont(fuente("Comic Sans MS", 19, true));
-    p.drawText(QRect(0, Twips::aPixeles(150), width(), Twips::aPixeles(450)), Qt::AlignCenter,
-               QStringLiteral("Buscar en las obras"));
+    Hoja::Pintar(this, QStringLiteral("Buscar en las obras"));
 }
 
 void FrmBuscar::showEvent(QShowEvent *e)
@@ -434,11 +470,7 @@ void FrmBuscar::showEvent(QShowEvent *e)
     // middle: the list stays in sight while a chosen place is read.
     if (!centrada_) {
         centrada_ = true;
-        if (QScreen *pantalla = QGuiApplication::primaryScreen()) {
-            const QRect libre = pantalla->availableGeometry();
-            move(libre.right() - width() - 24, libre.top() + std::max(0, (libre.height() - height()) / 2));
-        }
-        VentanaSeccion::DentroDeLaPantalla(this);
+        Hoja::Colocar(this, true);
     }
     QWidget::showEvent(e);
 }

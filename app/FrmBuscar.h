@@ -21,7 +21,8 @@ class FrmBuscar : public QWidget {
 public:
     using Destino = std::function<void(const BusquedaObras::Texto &texto, int inicio, int largo)>;
 
-    FrmBuscar(ModVar &mv, Destino abrir);
+    // `glosario` opens the glossary at an entry, for the entries that match listed after the places.
+    FrmBuscar(ModVar &mv, Destino abrir, std::function<void(int entrada)> glosario = {});
     ~FrmBuscar() override;
 
     CajaTexto *TxtBuscar;
@@ -31,8 +32,9 @@ public:
     QTimer *TmrBuscar;  // the pause after the last key before the list is filled
 
     // The list as it stands, for whoever needs to read it: the hit of row `fila`, or null for
-    // a section's heading.
+    // a section's heading or a glossary entry; the glossary entry of a row, or -1.
     const BusquedaObras::Acierto *AciertoDeFila(int fila) const;
+    int EntradaDeFila(int fila) const;
     const BusquedaObras::Obras &Corpus() const { return *obras_; }
 
     // Fills the list for the box's text now, without waiting for the pause.
@@ -57,5 +59,6 @@ private:
     std::unique_ptr<BusquedaObras::Obras> obras_;
     Modelo *modelo_;
     Destino abrir_;
+    std::function<void(int)> glosario_;
     bool centrada_ = false;
 };

@@ -1,5 +1,6 @@
 #include "app/FrmMain.h"
 #include "app/FrmBuscar.h"
+#include "app/FrmGlosario.h"
 #include "assets/Arte.h"
 #include "edicion/Dialogos.h"
 #include "corpus/ModCelda.h"
@@ -134,25 +135,13 @@ FrmMain::FrmMain(ModVar &mv, const QString &carpetaPrograma, QWidget *padre)
     // The works to take away: the menu's context menu, and the text windows' entries, which
     // call up here.
     Edicion::InstalarDialogos();
-    setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(this, &QWidget::customContextMenuRequested, this, [this](const QPoint &donde) {
-        auto *menu = new QMenu(this);
-        menu->setObjectName(QStringLiteral("MenuObras"));
-        menu->setAttribute(Qt::WA_DeleteOnClose);
-        QAction *epub = menu->addAction(Exportar::TextoEpub);
-        epub->setObjectName(QStringLiteral("AccionEpub"));
-        connect(epub, &QAction::triggered, this, [this] { Edicion::GuardarEpub(this, Edicion::Obras()); });
-        QAction *pdf = menu->addAction(Exportar::TextoPdf);
-        pdf->setObjectName(QStringLiteral("AccionPdf"));
-        connect(pdf, &QAction::triggered, this, [this] { Edicion::GuardarPdf(this, Edicion::Obras()); });
-        menu->popup(mapToGlobal(donde));
-    });
 }
 
 FrmMain::~FrmMain()
 {
     // The section windows have no parent to take them along; the search calls back here.
     delete buscar_;
+    delete glosario_;
     delete rimas_;
     delete nr_;
     delete leyendas_;
@@ -171,6 +160,7 @@ FrmLeyendas *FrmMain::VentanaLeyendas() const { return leyendas_; }
 FrmCelda *FrmMain::VentanaCelda() const { return celda_; }
 FrmNF *FrmMain::Album() const { return nf_; }
 FrmBuscar *FrmMain::Buscador() const { return buscar_; }
+FrmGlosario *FrmMain::VentanaGlosario() const { return glosario_; }
 
 void FrmMain::Form_Load(const QString &carpetaPrograma)
 {
@@ -297,16 +287,63 @@ void FrmMain::AtajoBuscar(QWidget *ventana)
     auto *atajo = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_F), ventana);
     atajo->setContext(Qt::WindowShortcut);
     connect(atajo, &QShortcut::activated, this, &FrmMain::AbrirBusqueda);
+    AtajoGlosario(ventana);
+}
+
+void FrmMain::AtajoGlosario(QWidget *ventana)
+{
+    // Nor Ctrl+G: the glossary is at hand wherever the works are read or searched.
+    auto *glosario = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_G), ventana);
+    glosario->setContext(Qt::WindowShortcut);
+    connect(glosario, &QShortcut::activated, this, &FrmMain::AbrirGlosario);
 }
 
 void FrmMain::AbrirBusqueda()
 {
     if (!buscar_) {
-        buscar_ = new FrmBuscar(mv_, [this](const BusquedaObras::Texto &t, int inicio, int largo) {
-            IrALugar(t, inicio, largo);
-        });
+        buscar_ = new FrmBuscar(
+            mv_, [this](const BusquedaObras::Texto &t, int inicio, int largo) { IrALugar(t, inicio, largo); },
+            [this](int entrada) {
+                AbrirGlosario();
+                glosario_->MostrarEntrada(entrada);
+            });
+        AtajoGlosario(buscar_);
     }
     buscar_->Preparar();
+}
+
+void FrmMain::AbrirGlosario()
+{
+    if (!glosario_) {
+        glosario_ = new FrmGlosario(mv_, [this](const BusquedaObras::Texto &t, int inicio, int largo) {
+            IrALugar(t, inicio, largo);
+        });
+        AtajoBuscar(glosario_);
+    }
+    glosario_->Preparar();
+}
+
+void FrmMain::contextMenuEvent(QContextMenuEvent *e)
+{
+    // The works' tools that no button opens: the search, the glossary and the whole works to
+    // take away.
+    auto *menu = new QMenu(this);
+    menu->setObjectName(QStringLiteral("MenuHerramientas"));
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    QAction *buscar = menu->addAction(QStringLiteral("Buscar en las obras\t") + QKeySequence(Qt::CTRL | Qt::Key_F).toString(QKeySequence::NativeText));
+    buscar->setObjectName(QStringLiteral("AccionBuscar"));
+    connect(buscar, &QAction::triggered, this, &FrmMain::AbrirBusqueda);
+    QAction *glosario = menu->addAction(QStringLiteral("Glosario\t") + QKeySequence(Qt::CTRL | Qt::Key_G).toString(QKeySequence::NativeText));
+    glosario->setObjectName(QStringLiteral("AccionGlosario"));
+    connect(glosario, &QAction::triggered, this, &FrmMain::AbrirGlosario);
+    menu->addSeparator();
+    QAction *epub = menu->addAction(Exportar::TextoEpub);
+    epub->setObjectName(QStringLiteral("AccionEpub"));
+    connect(epub, &QAction::triggered, this, [this] { Edicion::GuardarEpub(this, Edicion::Obras()); });
+    QAction *pdf = menu->addAction(Exportar::TextoPdf);
+    pdf->setObjectName(QStringLiteral("AccionPdf"));
+    connect(pdf, &QAction::triggered, this, [this] { Edicion::GuardarPdf(this, Edicion::Obras()); });
+    menu->popup(e->globalPos());
 }
 
 void FrmMain::IrALugar(const BusquedaObras::Texto &t, int inicio, int largo)

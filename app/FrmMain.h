@@ -10,6 +10,7 @@ class FrmBuscar;
 class FrmAutor;
 class FrmDocs;
 class FrmCelda;
+class FrmGlosario;
 class FrmLeyendas;
 class FrmNF;
 class FrmNR;
@@ -44,10 +45,14 @@ public:
     FrmCelda *VentanaCelda() const;
     FrmNF *Album() const;
     FrmBuscar *Buscador() const;
+    FrmGlosario *VentanaGlosario() const;
 
     // The search over the whole works (Ctrl+F here and in every text window): opened once,
     // brought back after.
     void AbrirBusqueda();
+    // The glossary (Ctrl+G here and in every text window, and the menu's context menu): opened
+    // once, brought back after.
+    void AbrirGlosario();
     // Opens the section of `texto` at the place a search found, reusing a window already open.
     void IrALugar(const BusquedaObras::Texto &texto, int inicio, int largo);
 
@@ -56,6 +61,7 @@ protected:
     void paintEvent(QPaintEvent *e) override;
     void showEvent(QShowEvent *e) override;
     void closeEvent(QCloseEvent *e) override;
+    void contextMenuEvent(QContextMenuEvent *e) override;
 
 private:
     const Arte::Lamina fondo_{QStringLiteral("menu/fondo")};
@@ -69,6 +75,7 @@ private:
     void CmdInfo_Click();
     void CmdFotos_Click();
     void AtajoBuscar(QWidget *ventana);
+    void AtajoGlosario(QWidget *ventana);
 
     ModVar &mv_;
     std::array<BotonGrafico *, NumSecciones> cmd_{};
@@ -83,4 +90,5 @@ private:
     QPointer<FrmCelda> celda_;
     QPointer<FrmNF> nf_;
     QPointer<FrmBuscar> buscar_;
+    QPointer<FrmGlosario> glosario_;
 };

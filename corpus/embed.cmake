@@ -1,4 +1,5 @@
-# Builds textos_datos.cpp from the program's text files (the legends, the letters, the poems, the documentation and the credits):
+# Builds textos_datos.cpp from the program's text files (the legends, the letters, the poems, the documentation, the credits
+# and the glossary):
 # every text is embedded as bytes, each LF made CR LF, so that no file beside the program is
 # needed at run time.
 file(GLOB_RECURSE TEXTOS_INCRUSTADOS CONFIGURE_DEPENDS RELATIVE ${CMAKE_CURRENT_SOURCE_DIR}
@@ -6,7 +7,8 @@ file(GLOB_RECURSE TEXTOS_INCRUSTADOS CONFIGURE_DEPENDS RELATIVE ${CMAKE_CURRENT_
     ${CMAKE_CURRENT_SOURCE_DIR}/corpus/cartas/*.txt
     ${CMAKE_CURRENT_SOURCE_DIR}/poems/rimas/*.txt
     ${CMAKE_CURRENT_SOURCE_DIR}/gallery/documentos/*.txt
-    ${CMAKE_CURRENT_SOURCE_DIR}/gallery/creditos.txt)
+    ${CMAKE_CURRENT_SOURCE_DIR}/gallery/creditos.txt
+    ${CMAKE_CURRENT_SOURCE_DIR}/corpus/glosario.txt)
 list(SORT TEXTOS_INCRUSTADOS)
 set(TEXTOS_DATOS_CPP ${CMAKE_CURRENT_BINARY_DIR}/textos_datos.cpp)
 list(TRANSFORM TEXTOS_INCRUSTADOS PREPEND ${CMAKE_CURRENT_SOURCE_DIR}/ OUTPUT_VARIABLE TEXTOS_RUTAS)

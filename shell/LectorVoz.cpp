@@ -1,5 +1,6 @@
 #include "shell/LectorVoz.h"
 #include "shell/Exportar.h"
+#include "shell/NotaGlosario.h"
 #include "platform/Voz.h"
 
 #include <QAction>
@@ -167,10 +168,12 @@ void LectorVoz::Atender(QWidget *w)
 void LectorVoz::AnadirAlMenu(QPlainTextEdit *caja)
 {
     caja->setContextMenuPolicy(Qt::CustomContextMenu);
+    NotaGlosario::Atender(caja);
     connect(caja, &QWidget::customContextMenuRequested, this, [this, caja](const QPoint &donde) {
         QMenu *menu = caja->createStandardContextMenu(donde);
         menu->setObjectName(QStringLiteral("MenuLectura"));
         menu->setAttribute(Qt::WA_DeleteOnClose);
+        NotaGlosario::AnadirAlMenu(menu, caja, donde);
         menu->addSeparator();
         QAction *a = menu->addAction((leyendo_ ? TextoDetener : TextoLeer) + QLatin1Char('\t') + NombreTecla());
         a->setObjectName(QStringLiteral("AccionLectura"));

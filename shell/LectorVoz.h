@@ -38,7 +38,8 @@ public:
 
     // The key and Escape act in window w (the reader's own, or one that keeps the focus for it).
     void Atender(QWidget *w);
-    // Adds «Leer en voz alta» or «Detener la lectura» to the box's context menu.
+    // Adds «Leer en voz alta» or «Detener la lectura» to the box's context menu; the menu, and a
+    // double click, also ask the glossary about the word under the pointer (NotaGlosario).
     void AnadirAlMenu(QPlainTextEdit *caja);
 
     void Alternar();

@@ -31,6 +31,8 @@ if [ "$accion" = test ]; then
     paquetes+=(desktop-file-utils appstream lintian dbus-daemon)
     # and read back the books it makes: the EPUB validator, and the PDF's text and facts.
     paquetes+=(epubcheck poppler-utils)
+    # and list the words of the texts that the Spanish dictionary does not know (the glossary).
+    paquetes+=(hunspell hunspell-es)
 fi
 # The benchmarks are built with the tests and run on a virtual X server of their own.
 if [ "$accion" != run ]; then

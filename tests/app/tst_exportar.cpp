@@ -179,9 +179,10 @@ private slots:
 
     void elMenuOfreceLasObrasCompletas()
     {
-        emit menu_->customContextMenuRequested(QPoint(20, 20));
+        QContextMenuEvent ev(QContextMenuEvent::Mouse, QPoint(20, 20), menu_->mapToGlobal(QPoint(20, 20)));
+        QCoreApplication::sendEvent(menu_.get(), &ev);
         QMenu *m = nullptr;
-        QTRY_VERIFY_WITH_TIMEOUT((m = menuVisible(QStringLiteral("MenuObras"))) != nullptr, 10000);
+        QTRY_VERIFY((m = menuVisible(QStringLiteral("MenuHerramientas"))) != nullptr);
         QAction *epub = accion(m, QStringLiteral("AccionEpub"));
         QVERIFY(epub);
         QCOMPARE(epub->text(), QStringLiteral("Exportar libro EPUB…"));

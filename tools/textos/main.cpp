@@ -2,14 +2,19 @@
 // rebuilding the program. Every unit present is checked with the rules the program's tests use;
 // each fault is one line naming the file.
 //
-//   textos_revisar [--raiz CARPETA] [--leyenda N] [--carta N] [--docs 1]
-// With --docs, the documentation pages and the credits text instead.
+//   textos_revisar [--raiz CARPETA] [--leyenda N] [--carta N] [--docs 1] [--glosario 1]
+// With --docs, the documentation pages and the credits text instead. With --glosario, the
+// glossary: its faults (a form that stands in no text, an entry given twice), and then, as a
+// list to read and no fault, every word of the texts that the Spanish dictionary does not know
+// and that is neither a name of the world page nor a form of an entry.
 #include "corpus/Comprobador.h"
+#include "corpus/Glosario.h"
 #include "corpus/Textos.h"
 #include "gallery/Documentos.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QTextStream>
 
@@ -55,7 +60,7 @@ int main(int argc, char *argv[])
     QCoreApplication app(argc, argv);
     QString raiz = QDir::currentPath();
     int leyenda = 0, carta = 0;
-    bool docs = false;
+    bool docs = false, glosario = false;
     const QStringList args = app.arguments();
     for (int i = 1; i + 1 < args.size(); i += 2) {
         if (args[i] == QLatin1String("--raiz"))
@@ -66,9 +71,39 @@ int main(int argc, char *argv[])
             carta = args[i + 1].toInt();
         else if (args[i] == QLatin1String("--docs"))
             docs = args[i + 1] != QLatin1String("0");
+        else if (args[i] == QLatin1String("--glosario"))
+            glosario = args[i + 1] != QLatin1String("0");
     }
     QTextStream out(stdout);
     QStringList faltas;
+    if (glosario) {
+        // Every text of the works as it stands in the source folders.
+        std::vector<QString> textos;
+        for (const char *carpeta : {"corpus/leyendas", "corpus/cartas", "poems/rimas", "gallery/documentos"}) {
+            QStringList rutas;
+            QDirIterator it(QDir(raiz).filePath(QString::fromLatin1(carpeta)), {QStringLiteral("*.txt")}, QDir::Files,
+                            QDirIterator::Subdirectories);
+            while (it.hasNext())
+                rutas << QDir(raiz).relativeFilePath(it.next());
+            rutas.sort();
+            for (const QString &r : rutas)
+                textos.push_back(leer(raiz, r));
+        }
+        const std::vector<Glosario::Entrada> entradas = Glosario::Leer(leer(raiz, Glosario::Ruta), &faltas);
+        out << Glosario::Ruta << ": " << entradas.size() << " entries, " << textos.size() << " texts\n";
+        faltas << Glosario::Revisar(entradas, textos);
+        QString error;
+        const QStringList desconocidas = Glosario::Desconocidas(textos, &error);
+        if (!error.isEmpty()) {
+            out << error << '\n';
+        } else {
+            const QStringList sin = Glosario::SinEntrada(desconocidas, leer(raiz, QStringLiteral("corpus/ortavel.md")), entradas);
+            out << "Words the dictionary does not know, neither a name nor in the glossary (" << sin.size() << "):\n";
+            for (const QString &w : sin)
+                out << "  " << w << '\n';
+        }
+        leyenda = carta = -1;
+    }
     if (docs) {
         for (int i = 0; i < Documentos::NumPaginas; ++i) {
             const QString t = leer(raiz, Documentos::RutaPagina(i));
