@@ -89,7 +89,7 @@ def foto_00():
     fondo(L, 0.5, 0.35, 0.3)
     cortina(L, 232, 300, 0, 414, luz=0.42, pliegue=22, recogida=(300, 300))
     C = Cuerpo(L)
-    coat = busto_levita(C, 150, 178, 4.7, 252, 184, 414, barba=True, pelo=0.1, giro=-0.35, mirada=-0.2, calvo=0.5)
+    coat = busto_levita(C, 150, 178, 4.7, 252, 184, 414, barba=True, pelo=0.1, giro=-0.6, mirada=-0.1, calvo=0.5)
     L.sombra_suelo(coat, 10, 6, 8, 0.3)
     L.sombra_suelo(L.elipse(150, 176, 34, 46), 10, 7, 7, 0.35)
     C.dibujar(alcance=30, amb=0.2, dif=0.95)
@@ -109,7 +109,7 @@ def foto_01():
     apoyacabezas(L, 66, 170, 262)
     C = Cuerpo(L)
     # the right hand rests on the column's capital; the left holds the hat by its brim
-    f = hombre_de_pie(C, 60, 262, 222, barba=False, bigote=True, pelo=0.12, giro=0.25, rayas=1.4,
+    f = hombre_de_pie(C, 60, 262, 222, barba=False, bigote=True, pelo=0.12, giro=0.45, rayas=1.4,
                       brazo_der=((0.3, 1.2), (0.78, 1.55), 0.25),
                       brazo_izq=((-0.16, 1.3), (-0.22, 2.36), math.pi / 2 + 0.2))
     hh, s = f['hh'], f['s']
@@ -165,7 +165,7 @@ def foto_03():
     cuello = np.maximum(L.elipse(cx, top + 2, 30, 14), -L.elipse(cx, top - 4, 14, 9))
     C.parte(cuello, 40, 3, 0.85 * (1 - 0.3 * ((np.sin(L.x * 2.2) * np.sin(L.y * 2.2)) > 0.35)))
     C.parte(L.elipse(cx, top + 4, 4, 5), 44, 2.5, 0.4, brillo=1.0)
-    cabeza(C, cx, cy, s, z=44, mujer=True, pelo=0.14, giro=-0.2, mirada=-0.1, bigote=False)
+    cabeza(C, cx, cy, s, z=44, mujer=True, pelo=0.14, giro=-0.4, mirada=0.1, bigote=False)
     L.sombra_suelo(vestido, 8, 4, 7, 0.3)
     L.sombra_suelo(L.elipse(cx, cy, 26, 32), 8, 6, 6, 0.3)
     C.dibujar(alcance=25, amb=0.25, dif=0.9)
@@ -361,7 +361,7 @@ def foto_07():
     sentado(C, 125, 246, 26, traje=0.14, pantalon=0.3, suelo=304, barba=True, pelo=0.3, edad=0.6, giro=0.0, z=30,
             calvo=0.6)
     # Arbós the painter, palette in hand; Mena the musician, his music under his arm
-    a = hombre_de_pie(C, 52, 320, 214, levita=0.17, pantalon=0.4, barba=True, pelo=0.2, giro=0.3, z=50, apoyo=-1, rayas=1.6,
+    a = hombre_de_pie(C, 52, 320, 214, levita=0.17, pantalon=0.4, barba=True, pelo=0.2, giro=0.5, z=50, apoyo=-1, rayas=1.6,
                       brazo_izq=((-0.1, 1.3), (-0.02, 2.35), math.pi / 2))
     # the palette hangs from his thumb, its far edge along his leg
     px, py = 52 - a['hw'] * 0.78 - 0.02 * a['hh'], a['hom'] + a['hh'] * 2.43
@@ -370,7 +370,7 @@ def foto_07():
     for k, (qx, qy) in enumerate(((px - 6, py + 8), (px - 7, py + 15), (px - 3, py + 22), (px + 2, py + 18))):
         C.parte(L.circulo(qx, qy, 1.5), 72, 1, (0.3, 0.5, 0.2, 0.4)[k])
     mano(C, px, py - 1, a['s'] * 1.45, math.pi / 2, z=80, piel=0.52)
-    b = hombre_de_pie(C, 198, 320, 218, levita=0.09, pantalon=0.26, bigote=True, pelo=0.1, giro=-0.3, z=50,
+    b = hombre_de_pie(C, 198, 320, 218, levita=0.09, pantalon=0.26, bigote=True, pelo=0.1, giro=-0.55, z=50,
                       patillas=True, brazo_der=((0.3, 1.15), (-0.15, 1.75), math.pi - 0.3))
     # his music, pressed to his side under the arm
     hx = 198 + b['hw'] * 0.78
@@ -439,7 +439,7 @@ def foto_09():
                         (cx + 32, top + 12), (cx + 38, top + 34), (cx + 42, 198), (cx - 42, 198)]), 0, 22, 0.14,
             relieve=pliegues(L, [[(cx - 20, top + 10), (cx - 22, 190)], [(cx + 20, top + 10), (cx + 22, 190)], [(cx - 4, top + 20), (cx - 6, 190)]], 1.4, 1.2))
     C.parte(np.maximum(L.elipse(cx, top - 1, 17, 8), -L.elipse(cx, top - 5, 9, 6)), 26, 2, 0.86)
-    cabeza(C, cx, cy, s, z=30, barba=False, bigote=False, pelo=0.16, giro=-0.15)
+    cabeza(C, cx, cy, s, z=30, barba=False, bigote=False, pelo=0.16, giro=-0.3)
     L.sombra_suelo(L.elipse(cx, cy, 16, 20), 5, 4, 4, 0.3)
     C.dibujar(alcance=15, amb=0.25, dif=0.9)
     rgb = revelar(L, manchas=2, rayas=3, daguerrotipo=True, grano=0.018)
