@@ -137,7 +137,7 @@ def foto_02():
         C.parte(L.caja(128 - i, y, 128 + w, y + 8, 0.8), 14 + i * 3, 3, v, relieve=cresta(L, [(128, y + 4), (128 + w, y + 4)], 0.3, -0.4))
     # seated, the elbow on the books, the cheek on the hand
     sentado(C, 84, 236, 36, traje=0.15, pantalon=0.22, suelo=300, barba=True, pelo=0.1, giro=0.3,
-                brazo_der=((0.51, 0.78), (-0.1, 0.0), -math.pi / 2 - 0.45, True),
+                brazo_der=((0.51, 0.7), (-0.2, -0.6), -math.pi / 2 - 0.35, True),
                 brazo_izq=((0.05, 1.2), (0.75, 1.75), 0.1))
     C.dibujar(alcance=20, amb=0.22, dif=0.9)
     rgb = revelar(L, manchas=4, rayas=2, enfoque=(0.46, 0.45, 0.5, 1.4))
