@@ -155,6 +155,14 @@ class Lienzo:
             return arr
         return ndimage.gaussian_filter(arr, sigma * ESCALA)
 
+    def deformar(self, amp, celda, amp_fino=0.0, celda_fina=3.0):
+        """Bends what is drawn so far by a smooth `amp` pixels (walls settle, lines are laid by
+        hand) and frays its edges by `amp_fino` (worn arrises, chipped stone)."""
+        dx = amp * self.ruido(celda, 2) + amp_fino * self.ruido(celda_fina, 2)
+        dy = amp * self.ruido(celda, 2) + amp_fino * self.ruido(celda_fina, 2)
+        yy, xx = np.mgrid[0:self.H, 0:self.W].astype(F)
+        self.L = ndimage.map_coordinates(self.L, [yy + dy * ESCALA, xx + dx * ESCALA], order=1, mode='nearest').astype(F)
+
     # --- light ------------------------------------------------------------------------------
     def sombreado(self, H, suave=0.6, amb=0.32, dif=0.78, brillo=0.0, dureza=20):
         """Lambert light (and an optional sheen) of a height field, from the scene's light."""

@@ -291,6 +291,8 @@ def foto_05():
     L.sombra_suelo(L.elipse(118, 276, 6, 1.3), 0, 0, 0.8, 0.4)
     fantasma(L, 80, 262, 20, 14, 0.3)
     fantasma(L, 150, 284, 24, 20, 0.22)
+    # nothing an old town was built of is quite straight, nor its edges quite sharp
+    L.deformar(0.7, 28, 0.25, 2.0)
     rgb = revelar(L, manchas=4, rayas=2, vineta=0.15)
     return L, rgb, 'La torre y la fachada de la catedral de Oronda, vistas desde la plaza; los que pasaban quedaron en sombras.', ''
 
@@ -342,6 +344,7 @@ def foto_06():
     adoquines(L, L.caja(-2, 230, 216, 302), 200, 107, luz=0.66)
     L.sombra_suelo(L.caja(36, 228, 190, 232), 6, 2, 3, 0.3)
     fantasma(L, 30, 266, 30, 10, 0.3)
+    L.deformar(0.7, 28, 0.25, 2.0)
     rgb = revelar(L, manchas=5, rayas=2, vineta=0.15)
     return L, rgb, 'La casa de la familia en el barrio alto de San Lucio, con el portón del patio del pozo.', ''
 
@@ -537,6 +540,7 @@ def foto_10():
     # the river: the long exposure has smoothed it into a mirror of the arches
     reflejo(L, 124, 124, 174, fuerza=1.0, borroso_v=1.6, borroso_h=0.6, oscuro=0.8, claridad=0.08)
     L.L = L.L + 0.06 * np.clip((L.y - 124) / 50, 0, 1)
+    L.deformar(0.7, 28, 0.25, 2.0)
     rgb = revelar(L, manchas=5, rayas=2, vineta=0.15)
     return L, rgb, 'El puente de Oronda sobre el Tamera, con sus once ojos y el ojo ciego; al fondo, la ciudad y la catedral.', ''
 
@@ -613,6 +617,7 @@ def foto_12():
         r = L.rng.uniform(2, 5)
         C.parte(L.elipse(x, y, r * 1.3, r * 0.6) + 0.3 * L.ruido(1, 2), 0, r * 0.6, 0.7 * (1 + 0.1 * L.ruido(1, 2)))
     C.dibujar(alcance=6, amb=0.3, dif=0.8)
+    L.deformar(0.7, 28, 0.25, 2.0)
     rgb = revelar(L, manchas=5, rayas=2, vineta=0.15)
     return L, rgb, 'Las ruinas del monasterio de Santa María de la Hoz, en el fondo de la hoz.', ''
 
@@ -746,6 +751,7 @@ def foto_14():
         rr = L.rng.uniform(2, 5)
         C.parte(L.elipse(x, y, rr * 1.4, rr * 0.7), 0, rr * 0.6, 0.62)
     C.dibujar(alcance=6)
+    L.deformar(0.7, 28, 0.25, 2.0)
     rgb = revelar(L, manchas=6, rayas=3, vineta=0.15)
     return L, rgb, 'La casa del Portazgo en Navalzarza, con el puente de un solo ojo sobre el Arlaz y el Cuervo detrás.', ''
 
