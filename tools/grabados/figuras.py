@@ -92,33 +92,38 @@ def hombre_de_pie(C, cx, suelo, alto, levita=0.16, pantalon=0.3, barba=False, bi
         C.parte(L.tubo(x0, ingle, xr, rodilla, hh * 0.3, hh * 0.24), z - 10, hh * 0.28,
                 _rayado(L, pantalon, rayas),
                 relieve=_tela(L, (x0 - hh * 0.3, ingle, x0 + hh * 0.3, tobillo), 6, 1.57, hh * 0.6, hh * 0.06, hh * 0.08))
-        C.parte(L.tubo(xr, rodilla, x1, tobillo, hh * 0.24, hh * 0.2), z - 10, hh * 0.24,
+        # the trousers fall loose from the knee and break in creases over the boot
+        quiebre = sum(cresta(L, [(x1 - hh * 0.22, tobillo - hh * (0.12 + 0.16 * k)), (x1 + hh * 0.05 * lado, tobillo - hh * (0.2 + 0.16 * k)),
+                                 (x1 + hh * 0.22, tobillo - hh * (0.1 + 0.16 * k))], hh * 0.04, hh * 0.06 * (1 if k % 2 else -0.8)) for k in range(3))
+        C.parte(L.tubo(xr, rodilla, x1, tobillo, hh * 0.23, hh * 0.25), z - 10, hh * 0.24,
                 _rayado(L, pantalon, rayas),
-                relieve=_tela(L, (x1 - hh * 0.3, rodilla, x1 + hh * 0.3, tobillo), 5, 1.5, hh * 0.5, hh * 0.06, hh * 0.08))
+                relieve=_tela(L, (x1 - hh * 0.3, rodilla, x1 + hh * 0.3, tobillo), 6, 1.5, hh * 0.5, hh * 0.06, hh * 0.08) + quiebre)
         C.parte(L.elipse(x1 + lado * hh * 0.12, suelo - hh * 0.1, hh * 0.36, hh * 0.13), z - 6, hh * 0.12, 0.08, brillo=0.9)
-    # the frock coat, buttoned high, its skirts to the knee
-    levita_d = L.poligono([(cx - hw * 0.98, hom + hh * 0.44), (cx - hw * 0.88, hom + hh * 0.22), (cx - hw * 0.64, hom + hh * 0.04), (cx - hw * 0.36, hom - hh * 0.14), (cx, hom - hh * 0.26),
-                           (cx + hw * 0.36, hom - hh * 0.14), (cx + hw * 0.64, hom + hh * 0.04), (cx + hw * 0.88, hom + hh * 0.22), (cx + hw * 0.98, hom + hh * 0.44), (cx + hw * 0.8, cint),
-                           (cx + hw * 0.92, cint + hh * 0.5), (cx + hw * 1.05, rodilla - hh * 0.15), (cx + hw * 0.2, rodilla), (cx - hw * 0.2, rodilla),
-                           (cx - hw * 1.05, rodilla - hh * 0.15), (cx - hw * 0.92, cint + hh * 0.5), (cx - hw * 0.8, cint)])
-    rel = _tela(L, (cx - hw, cint, cx + hw, rodilla), 8, 1.57, hh * 0.9, hh * 0.07, hh * 0.1) + \
-        cresta(L, [(cx - hw * 0.9, cint), (cx + hw * 0.9, cint)], hh * 0.05, -hh * 0.08) + \
-        cresta(L, [(cx + hw * 0.05, hom), (cx + hw * 0.05, rodilla)], hh * 0.04, -hh * 0.05)
-    C.parte(levita_d, z - 6, hw * 0.8, levita * 1.15 * (1 + 0.08 * L.ruido(2, 2)), relieve=rel * 1.6, brillo=0.4)
-    frente = cx + giro * 0.18 * hw
-    solapas(C, frente, hom, hh, hw, z, levita, 1.2)
-    for k in range(3):
-        C.parte(L.circulo(frente + hh * 0.05, hom + hh * (0.95 + 0.42 * k), hh * 0.045), z + hw * 0.8, hh * 0.04, 0.3, brillo=0.7)
-    # the arms
-    for lado, pose in ((-1, brazo_izq), (1, brazo_der)):
-        hombro = (cx + lado * hw * 0.72, hom + hh * 0.3)
-        if pose is None:
-            pose = ((lado * 0.22, 1.3), (lado * 0.3, 2.45), math.pi / 2)
-        (ex, ey), (wx, wy), ang = pose
-        brazo(C, hombro, (hombro[0] + ex * hh, hombro[1] + ey * hh), (hombro[0] + wx * hh, hombro[1] + wy * hh),
-              hh * 0.2, z + 10, levita * 1.1, s * 1.45, ang)
-    cabeza(C, cx, hcy, s, z=z + 6, barba=barba, bigote=bigote, pelo=pelo, giro=giro, edad=edad,
-           patillas=patillas, calvo=calvo)
+    # the weight on one leg: the hips and the shoulders above them lean a little off the upright
+    with L.girado(cx, cint, 0.03 * apoyo):
+        # the frock coat, buttoned high, its skirts to the knee
+        levita_d = L.poligono([(cx - hw * 0.98, hom + hh * 0.44), (cx - hw * 0.88, hom + hh * 0.22), (cx - hw * 0.64, hom + hh * 0.04), (cx - hw * 0.36, hom - hh * 0.14), (cx, hom - hh * 0.26),
+                               (cx + hw * 0.36, hom - hh * 0.14), (cx + hw * 0.64, hom + hh * 0.04), (cx + hw * 0.88, hom + hh * 0.22), (cx + hw * 0.98, hom + hh * 0.44), (cx + hw * 0.74, cint),
+                               (cx + hw * 0.92, cint + hh * 0.5), (cx + hw * 1.08, rodilla - hh * 0.12), (cx + hw * 0.2, rodilla), (cx - hw * 0.2, rodilla),
+                               (cx - hw * 1.08, rodilla - hh * 0.12), (cx - hw * 0.92, cint + hh * 0.5), (cx - hw * 0.74, cint)])
+        rel = _tela(L, (cx - hw, cint, cx + hw, rodilla), 8, 1.57, hh * 0.9, hh * 0.07, hh * 0.1) + \
+            cresta(L, [(cx - hw * 0.9, cint), (cx + hw * 0.9, cint)], hh * 0.05, -hh * 0.08) + \
+            cresta(L, [(cx + hw * 0.05, hom), (cx + hw * 0.05, rodilla)], hh * 0.04, -hh * 0.05)
+        C.parte(levita_d, z - 6, hw * 0.8, levita * 1.15 * (1 + 0.08 * L.ruido(2, 2)), relieve=rel * 1.6, brillo=0.4)
+        frente = cx + giro * 0.18 * hw
+        solapas(C, frente, hom, hh, hw, z, levita, 1.2)
+        for k in range(3):
+            C.parte(L.circulo(frente + hh * 0.05, hom + hh * (0.95 + 0.42 * k), hh * 0.045), z + hw * 0.8, hh * 0.04, 0.3, brillo=0.7)
+        # the arms
+        for lado, pose in ((-1, brazo_izq), (1, brazo_der)):
+            hombro = (cx + lado * hw * 0.72, hom + hh * 0.3)
+            if pose is None:
+                pose = ((lado * 0.22, 1.3), (lado * 0.3, 2.45), math.pi / 2)
+            (ex, ey), (wx, wy), ang = pose
+            brazo(C, hombro, (hombro[0] + ex * hh, hombro[1] + ey * hh), (hombro[0] + wx * hh, hombro[1] + wy * hh),
+                  hh * 0.2, z + 10, levita * 1.1, s * 1.45, ang)
+        cabeza(C, cx, hcy, s, z=z + 6, barba=barba, bigote=bigote, pelo=pelo, giro=giro, edad=edad,
+               patillas=patillas, calvo=calvo)
     return dict(hh=hh, s=s, hom=hom, cint=cint, rodilla=rodilla, hw=hw, top=top)
 
 

@@ -43,19 +43,30 @@ def busto_levita(C, cx, cy, s, top_hombros, ancho, bajo, levita=0.17, **kw):
     """Head and shoulders in a frock coat with its waistcoat, shirt, collar and cravat."""
     L = C.L
     hw = ancho / 2
-    coat = L.poligono([(cx - hw * 0.8, top_hombros + 28), (cx - hw * 0.66, top_hombros + 8), (cx - hw * 0.3, top_hombros - 4),
-                       (cx, top_hombros - 8), (cx + hw * 0.3, top_hombros - 4), (cx + hw * 0.66, top_hombros + 8),
-                       (cx + hw * 0.8, top_hombros + 28), (cx + hw * 0.94, top_hombros + 80), (cx + hw, bajo),
-                       (cx - hw, bajo), (cx - hw * 0.94, top_hombros + 80)])
-    f = pliegues(L, [[(cx - hw * 0.62, top_hombros + 20), (cx - hw * 0.58, top_hombros + 80), (cx - hw * 0.6, bajo)],
-                     [(cx - hw * 0.8, top_hombros + 50), (cx - hw * 0.76, bajo)],
-                     [(cx + hw * 0.62, top_hombros + 20), (cx + hw * 0.6, top_hombros + 80), (cx + hw * 0.64, bajo)],
-                     [(cx + hw * 0.8, top_hombros + 50), (cx + hw * 0.78, bajo)]], 2.2 * s / 4, 1.6 * s / 4)
+    # the shoulders slope from the collar; the body is turned a little further than the head,
+    # so the far shoulder narrows and the front of the coat moves toward the turn
+    g = kw.get('giro', 0.0)
+    izq, der = 1 + 0.25 * min(g, 0) + 0.1 * max(g, 0), 1 - 0.25 * max(g, 0) - 0.1 * min(g, 0)
+
+    def q(u, y):
+        return (cx + u * hw * (izq if u < 0 else der), y)
+
+    coat = L.poligono([q(-0.94, top_hombros + 92), q(-0.86, top_hombros + 54), q(-0.74, top_hombros + 28), q(-0.56, top_hombros + 10),
+                       q(-0.3, top_hombros - 4), q(0, top_hombros - 8), q(0.3, top_hombros - 4), q(0.56, top_hombros + 10),
+                       q(0.74, top_hombros + 28), q(0.86, top_hombros + 54), q(0.94, top_hombros + 92), q(1, bajo), q(-1, bajo)])
+    f = pliegues(L, [[q(-0.62, top_hombros + 30), q(-0.58, top_hombros + 80), q(-0.6, bajo)],
+                     [q(-0.8, top_hombros + 60), q(-0.76, bajo)],
+                     [q(0.62, top_hombros + 30), q(0.6, top_hombros + 80), q(0.64, bajo)],
+                     [q(0.8, top_hombros + 60), q(0.78, bajo)],
+                     [q(-0.45, top_hombros + 120), q(-0.3, bajo)], [q(0.4, top_hombros + 125), q(0.28, bajo)]], 2.2 * s / 4, 1.6 * s / 4)
     C.parte(coat, 0, hw * 0.4, levita * (1 + 0.1 * L.ruido(3, 2)), relieve=f, brillo=0.15)
     for lado in (-1, 1):
-        C.parte(L.tubo(cx + lado * hw * 0.68, top_hombros + 44, cx + lado * hw * 0.84, bajo, hw * 0.2, hw * 0.23), 6, hw * 0.2, levita,
-                relieve=pliegues_azar(L, (cx + lado * hw * 0.85 - 20, top_hombros + 40, cx + lado * hw * 0.85 + 10, bajo), 5, 1.7, 30, 1.5, 1.8),
+        a0, a1 = q(lado * 0.7, top_hombros + 52), q(lado * 0.85, bajo)
+        C.parte(L.tubo(a0[0], a0[1], a1[0], a1[1], hw * 0.19, hw * 0.23), 6, hw * 0.2, levita,
+                relieve=pliegues_azar(L, (a1[0] - 20, top_hombros + 50, a1[0] + 10, bajo), 6, 1.7, 30, 1.5, 1.8),
                 brillo=0.15)
+    cabeza_x = cx
+    cx = cx + g * 0.2 * hw
     k = s / 4
     C.parte(L.poligono([(cx - 16 * k, top_hombros - 12), (cx + 16 * k, top_hombros - 12), (cx + 22 * k, top_hombros + 12),
                         (cx + 10 * k, top_hombros + 62), (cx - 10 * k, top_hombros + 62), (cx - 22 * k, top_hombros + 12)]), 28, 8, 0.86)
@@ -80,7 +91,7 @@ def busto_levita(C, cx, cy, s, top_hombros, ancho, bajo, levita=0.17, **kw):
     for i in range(14):
         t = i / 13
         C.parte(L.circulo(cx - 18 * k + 40 * k * t, top_hombros + 114 * k + 10 * k * math.sin(t * math.pi), 1.1 * k), 47, 1.1 * k, 0.75, brillo=0.9)
-    cabeza(C, cx, cy, s, z=44, **kw)
+    cabeza(C, cabeza_x, cy, s, z=44, **kw)
     return coat
 
 

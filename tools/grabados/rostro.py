@@ -68,7 +68,7 @@ class _Modelo:
             d = _smin(d, _capsula(x, y, z, (lado * 1.6, -1.45, 5.15), (lado * 3.9, -1.35, 4.8), 0.3), 0.3)
             d = _smin(d, _capsula(x, y, z, (lado * 1.7, -0.05, 5.05), (lado * 3.8, 0.0, 4.7), 0.18), 0.35)
         # the nose: its bridge from between the brows to the tip, its wings
-        d = _smin(d, _capsula(x, y, z, (0, -1.6, 5.8), (0, 2.9, 7.9 - 0.4 * m), 0.75 * w, 1.0 * w), 0.7)
+        d = _smin(d, _capsula(x, y, z, (0, -1.3, 5.8), (0, 2.9, 7.5 - 0.3 * m), 0.8 * w, 1.05 * w), 0.8)
         for lado in (-1, 1):
             d = _smin(d, _elipsoide(x, y, z, (lado * 1.15, 3.25, 6.2), (0.85, 0.7, 0.9)), 0.5)
         d = _smax(d, -_capsula(x, y, z, (-0.9, 3.95, 6.9), (0.9, 3.95, 6.9), 0.35), 0.3)
@@ -87,7 +87,7 @@ class _Modelo:
                 oreja = _smax(oreja, -_elipsoide(x, y, z, (lado * 7.3, -0.1, -1.0), (0.55, 1.8, 1.2)), 0.3)
                 d = np.minimum(d, oreja)
         # the neck, under the jaw and behind it
-        cuello = _capsula(x, y, z, (0, 5.0, -6.0), (0, 22, -6.5), 4.1 if self.mujer else 4.5)
+        cuello = _capsula(x, y, z, (0, 5.0, -5.2), (0, 22, -5.6), 3.8 if self.mujer else 4.1)
         d = _smin(d, cuello, 1.5)
         return d, ojos
 
@@ -109,22 +109,27 @@ class _Modelo:
         casco = _smin(casco, _elipsoide(x, y, z, (4.6, -4.2, -1.0), (3.0, 3.6, 5.0)), 1.5)
         casco = _smin(casco, _elipsoide(x, y, z, (-5.0, -3.4, -1.5), (2.2, 3.0, 4.5)), 1.5)
         casco = casco + 0.5 * np.exp(-((x + 2.6) / 0.4) ** 2) * (y < -7)
-        frente = -8.4 + 2.8 * self.calvo
+        frente = -9.0 + 2.2 * self.calvo
         linea = frente + (1 - c) * (7.0 - 1.6 * self.calvo) + 1.2 * np.clip(np.abs(x) - 2.8, 0, 3) * (1 - 0.6 * self.calvo)
         if self.patillas or self.barba:
             linea = linea + 4.5 * np.exp(-((np.abs(phi) - 1.2) / 0.25) ** 2)
         d = _smax(casco, (y - linea) * 0.7 + 0.15 * self.ruido, 0.6)
         return d, None
 
-    def barba_d(self, x, y, z):
+    def barba_d(self, x, y, z, dp=None):
         if not self.barba:
             return None
-        base = _elipsoide(x, y, z, (0, 3.6, 0.6), (5.5 + 1.3, 6.8 + 2.0, 5.9 + 1.6))
-        base = _smin(base, _elipsoide(x, y, z, (0, 9.5, 3.0), (3.6, 3.6, 3.2)), 2.0)
-        # its edge runs from the sideburn across the cheek to the corner of the mouth
-        borde = np.minimum(7.0, 8.9 - 1.35 * np.abs(x))
-        d = _smax(base, (borde - y) * 0.7 + 0.3 * self.ruido, 0.5)
-        d = _smax(d, -_capsula(x, y, z, (-1.6, 6.3, 6.2), (1.6, 6.3, 6.2), 0.9), 0.4)
+        if dp is None:
+            dp = self.piel(x, y, z)[0]
+        # a growth over the skin: thin at its edge, which runs from the sideburn across the cheek
+        # to the corner of the mouth, thick over the jaw and chin
+        borde = np.minimum(7.0, 10.0 - 1.3 * np.abs(x)) + 0.25 * self.ruido
+        grueso = 1.7 * np.clip((y - borde) / 2.2, 0, 1) ** 0.7 + 1.6 * np.clip((y - 8.0) / 3.0, 0, 1)
+        d = np.where(y > borde, dp - grueso - 0.05, 1.0 + (borde - y))
+        # and no farther than the jaw and a little below the chin
+        contorno = _smin(_elipsoide(x, y, z, (0, 3.6, 0.4), (6.6, 8.4, 7.2)), _elipsoide(x, y, z, (0, 9.6, 2.8), (3.4, 3.2, 3.2)), 1.5)
+        d = np.maximum(d, contorno)
+        d = np.maximum(d, -_capsula(x, y, z, (-1.6, 6.3, 6.2), (1.6, 6.3, 6.2), 0.9))
         return d
 
     def bigote_d(self, x, y, z):
@@ -134,9 +139,9 @@ class _Modelo:
             + 0.2 * self.ruido
 
     def total(self, x, y, z):
-        d, ojos = self.piel(x, y, z)
-        d = np.minimum(d, ojos)
-        for f in (self.pelo(x, y, z)[0], self.barba_d(x, y, z), self.bigote_d(x, y, z)):
+        dp, ojos = self.piel(x, y, z)
+        d = np.minimum(dp, ojos)
+        for f in (self.pelo(x, y, z)[0], self.barba_d(x, y, z, dp), self.bigote_d(x, y, z)):
             if f is not None:
                 d = np.minimum(d, f)
         return d
@@ -177,7 +182,7 @@ def cabeza3d(C, cx, cy, s, z=20.0, mujer=False, barba=False, bigote=False, pelo=
     hx, hy, hz = en_cabeza(zv)
     dp, ojos = M.piel(hx, hy, hz)
     dpelo = M.pelo(hx, hy, hz)[0]
-    db = M.barba_d(hx, hy, hz)
+    db = M.barba_d(hx, hy, hz, dp)
     dm = M.bigote_d(hx, hy, hz)
 
     # surface tones: skin, brows, lips, eyes, hair
@@ -206,11 +211,16 @@ def cabeza3d(C, cx, cy, s, z=20.0, mujer=False, barba=False, bigote=False, pelo=
         alb = alb * (1 - 0.4 * pest * (hz > 4))
     cabello = pelo * 1.5 * (1 + 0.18 * L.ruido(0.4 * s, 2, aniso=(0.5, 1.6))[idx])
     en_pelo = dpelo < dp + 0.05
-    alb = np.where(en_pelo, cabello, alb)
+    # at the hairline the hair thins onto the skin
+    k = np.clip((dp - dpelo) / 0.5, 0, 1) * en_pelo
+    alb = alb * (1 - k) + cabello * k
     bri = np.where(en_pelo, 0.55, bri)
     if db is not None:
         en_barba = (db < dp + 0.05) & (db < dpelo + 0.05)
-        alb = np.where(en_barba, pelo * 2.4 * (1 + 0.25 * L.ruido(0.3 * s, 2, aniso=(0.5, 1.5))[idx]), alb)
+        # the beard thins out toward its edge on the cheek, the skin showing through
+        k = np.clip((dp - db) / 0.9, 0, 1) * en_barba
+        barba = pelo * 2.6 * (1 + 0.25 * L.ruido(0.3 * s, 2, aniso=(0.5, 1.5))[idx])
+        alb = alb * (1 - k) + barba * k
         bri = np.where(en_barba, 0.3, bri)
     if dm is not None:
         en_big = dm < np.minimum(dp, dpelo) + 0.05
@@ -224,7 +234,7 @@ def cabeza3d(C, cx, cy, s, z=20.0, mujer=False, barba=False, bigote=False, pelo=
         peine = 0.12 * s * np.sin(th * 60 + 0.8 * rugoso)
     else:
         peine = 0.1 * s * np.sin((hy + 0.4 * np.abs(hx)) * 2.4)
-    h = h + np.where(en_pelo, peine, 0)
+    h = h + np.where(en_pelo, peine + 0.3 * s * L.ruido(1.8 * s, 2)[idx] * np.clip((dp - dpelo) / 0.8, 0, 1), 0)
     if db is not None:
         h = h + np.where(en_barba, 0.2 * s * L.ruido(0.6 * s, 2, aniso=(0.6, 1.6))[idx], 0)
 
