@@ -288,7 +288,7 @@ class Cuerpo:
 
 
 def revelar(L, tono=(0.05, 0.97), contraste=1.0, grano=0.022, manchas=6, rayas=3, blando=0.45,
-            desvaido=0.35, vineta=0.3, calido=0.0, daguerrotipo=False, enfoque=(0.5, 0.5, 0.55, 1.6)):
+            desvaido=0.35, vineta=0.3, calido=0.0, daguerrotipo=False, enfoque=(0.5, 0.5, 0.55, 1.6), halo=0.22):
     """The print: softness of the lens, the tone curve, colour, grain and age. Returns RGB uint8."""
     rng = L.rng
     v = L.desenfocar(L.L, blando)
@@ -299,6 +299,8 @@ def revelar(L, tono=(0.05, 0.97), contraste=1.0, grano=0.022, manchas=6, rayas=3
         k = np.clip((r - radio * 0.5) / radio, 0, 1) ** 1.5
         v = v * (1 - k) + L.desenfocar(L.L, sigma) * k
     v = np.clip(v, 0, 1.2)
+    # the glass of the day and the thin emulsion let the lights spread a little into the darks
+    v = v + halo * L.desenfocar(np.clip(v - 0.55, 0, None), 2.2)
     # a gentle S-curve, then the paper's white and the print's deepest brown
     v = np.clip(v, 0, 1)
     v = v + contraste * 0.08 * np.sin(2 * math.pi * (v - 0.5))

@@ -168,8 +168,9 @@ def sentado(C, cx, asiento, hh, traje=0.16, pantalon=0.25, suelo=None, barba=Fal
             C.parte(L.elipse(kx + lado * hh * 0.1, suelo - hh * 0.08, hh * 0.34, hh * 0.12), z - 12, hh * 0.12, 0.08, brillo=0.9)
     # the body and its coat or bodice
     if mujer:
-        cuerpo = L.poligono([(cx - hw, hom + hh * 0.1), (cx - hw * 0.5, hom - hh * 0.12), (cx, hom - hh * 0.16),
-                             (cx + hw * 0.5, hom - hh * 0.12), (cx + hw, hom + hh * 0.1), (cx + hw * 0.62, cint + hh * 0.1),
+        cuerpo = L.poligono([(cx - hw, hom + hh * 0.46), (cx - hw * 0.86, hom + hh * 0.22), (cx - hw * 0.58, hom + hh * 0.02), (cx - hw * 0.3, hom - hh * 0.12),
+                             (cx, hom - hh * 0.16), (cx + hw * 0.3, hom - hh * 0.12), (cx + hw * 0.58, hom + hh * 0.02), (cx + hw * 0.86, hom + hh * 0.22),
+                             (cx + hw, hom + hh * 0.46), (cx + hw * 0.62, cint + hh * 0.1),
                              (cx - hw * 0.62, cint + hh * 0.1)])
         rel = pliegues(L, [[(cx + k * hh * 0.13, hom + hh * 0.3), (cx + k * hh * 0.05, cint)] for k in range(-4, 5)], hh * 0.04, hh * 0.05)
     else:
@@ -182,14 +183,14 @@ def sentado(C, cx, asiento, hh, traje=0.16, pantalon=0.25, suelo=None, barba=Fal
     if not mujer:
         solapas(C, cx + giro * 0.18 * hw, hom, hh, hw, z, traje, 1.1)
     else:
-        # a white lace collar and a brooch at the throat
-        cuello = L.elipse(cx, hom - hh * 0.12, hh * 0.42, hh * 0.2)
-        C.parte(np.maximum(cuello, -L.elipse(cx, hom - hh * 0.2, hh * 0.2, hh * 0.12)), z - 6 + hw * 0.8, hh * 0.04,
-                0.85 * (1 - 0.25 * (np.sin(L.x * 3.0) * np.sin(L.y * 3.0) > 0.3)))
+        # a white lace collar closed at the throat, and a brooch on it
+        cuello = L.elipse(cx, hom - hh * 0.14, hh * 0.34, hh * 0.12)
+        C.parte(cuello, z - 6 + hw * 0.8, hh * 0.04,
+                0.74 * (1 - 0.25 * (np.sin(L.x * 3.0) * np.sin(L.y * 3.0) > 0.3)))
         C.parte(L.elipse(cx, hom - hh * 0.08, hh * 0.06, hh * 0.075), z + hw * 0.8 + 1, hh * 0.04, 0.7, brillo=0.9)
     # a pose is (elbow, wrist, hand's angle) and, if it says True after them, the hand is a fist
     for lado, pose in ((-1, brazo_izq), (1, brazo_der)):
-        hombro = (cx + lado * hw * 0.74, hom + hh * 0.24)
+        hombro = (cx + lado * hw * 0.74, hom + hh * (0.36 if mujer else 0.24))
         if pose is None:
             pose = ((lado * 0.25, 1.2), (-lado * 0.2, 1.9), 0 if lado < 0 else math.pi)
         (ex, ey), (wx, wy), ang = pose[:3]

@@ -163,14 +163,16 @@ def foto_03():
     cx, cy = 98, 112
     hw = 70
     top = cy + 10.2 * s + 9
-    vestido = L.poligono([(cx - hw * 0.92, top + 46), (cx - hw * 0.84, top + 20), (cx - hw * 0.6, top + 6), (cx - 12, top - 6), (cx + 12, top - 6),
-                          (cx + hw * 0.6, top + 6), (cx + hw * 0.84, top + 20), (cx + hw * 0.92, top + 46), (cx + hw, 300), (cx - hw, 300)])
+    # the shoulders of the day, dropped and sloping, the sleeves set low on them
+    vestido = L.poligono([(cx - hw, 300), (cx - hw * 0.95, top + 84), (cx - hw * 0.87, top + 50), (cx - hw * 0.72, top + 26), (cx - hw * 0.45, top + 8),
+                          (cx - 12, top - 6), (cx + 12, top - 6), (cx + hw * 0.45, top + 8), (cx + hw * 0.72, top + 26), (cx + hw * 0.87, top + 50),
+                          (cx + hw * 0.95, top + 84), (cx + hw, 300)])
     # a silk bodice gathered to the waist, the sleeves set low on the shoulders
     rel = pliegues(L, [[(cx + k * 6, top + 12), (cx + k * 3.5, 300)] for k in range(-5, 6)], 1.3, 1.4)
     for lado in (-1, 1):
         rel = rel + cresta(L, [(cx + lado * 40, top + 4), (cx + lado * 50, top + 30), (cx + lado * 52, top + 60)], 1.0, -2.0)
         rel = rel + pliegues(L, [[(cx + lado * (54 + k * 4), top + 40), (cx + lado * (56 + k * 5), 300)] for k in range(3)], 1.6, 1.8)
-    C.parte(vestido, 0, 40, 0.18 * (1 + 0.1 * L.ruido(3, 2)), relieve=rel, brillo=0.6)
+    C.parte(vestido, -4, 40, 0.18 * (1 + 0.1 * L.ruido(3, 2)), relieve=rel, brillo=0.6)
     for k in range(6):
         C.parte(L.circulo(cx, top + 22 + k * 11, 1.6), 44, 1.5, 0.3, brillo=0.8)
     cuello = np.maximum(L.elipse(cx, top + 2, 30, 14), -L.elipse(cx, top - 4, 14, 9))
@@ -203,8 +205,10 @@ def foto_04():
     # the shawl over her shoulders, falling to a point at her lap, fringed
     hom = f['hom']
     borde = [(124 - 42 + 84 * t, hom + 38 + 22 * (1 - abs(t - 0.5) * 2) ** 1.2) for t in np.linspace(0, 1, 21)]
-    hombros = [(124 + 42 * math.cos(a), hom + 20 - 30 * math.sin(a) ** 0.7) for a in np.linspace(math.pi, 0, 17)]
-    chal = L.poligono(hombros + [(124 + 44, hom + 34)] + borde[::-1] + [(124 - 44, hom + 34)])
+    # over her sloping shoulders and down over the tops of the arms
+    us = np.linspace(0, 1, 9)
+    hombros = [(124 - 12 - 34 * u, hom - 6 + 34 * u ** 1.6) for u in us[::-1]] + [(124 + 12 + 34 * u, hom - 6 + 34 * u ** 1.6) for u in us]
+    chal = L.poligono(hombros + [(124 + 49, hom + 44)] + borde[::-1] + [(124 - 49, hom + 44)])
     chal = np.maximum(chal, -L.elipse(124, hom - 10, 13, 7))
     dibujo = 1 + 0.08 * L.ruido(1.5, 2) - 0.1 * (np.abs(np.sin((L.x - 124) * 0.5) * np.sin((L.y - hom) * 0.5)) > 0.8)
     C.parte(chal, 52, 12, 0.44 * dibujo, brillo=0.15,

@@ -49,7 +49,7 @@ class _Modelo:
         m = self.mujer
         w = 0.93 if m else 1.0
         craneo = _elipsoide(x, y, z, (0, -3.4, -1.2), (6.9 * w, 8.3, 8.2))
-        cara = _elipsoide(x, y, z, (0, 2.6, 0.2), (5.5 * w * w, 6.6, 5.8))
+        cara = _elipsoide(x, y, z, (0, 2.6, 0.2), (5.5 * w * w, 6.6, 5.5))
         d = _smin(craneo, cara, 2.0)
         # the jaw's angle below the ears, the chin forward
         for lado in (-1, 1):
@@ -57,7 +57,7 @@ class _Modelo:
         d = _smin(d, _elipsoide(x, y, z, (0, 8.2, 2.9), (2.0 * w, 1.6 * w, 2.0)), 1.4)
         # cheekbones and the brow
         for lado in (-1, 1):
-            d = _smin(d, _elipsoide(x, y, z, (lado * 3.9 * w, 0.9, 3.3), (2.2, 1.5, 2.2)), 1.2)
+            d = _smin(d, _elipsoide(x, y, z, (lado * 3.6 * w * w, 0.9, 3.4), (2.0 * w, 1.4, 2.0)), 1.2)
         d = _smin(d, _capsula(x, y, z, (-4.2, -2.6, 4.3), (4.2, -2.6, 4.3), 1.25 if not m else 0.9), 1.2)
         # the sockets sink under the brow, the eyes sit in them
         for lado in (-1, 1):
@@ -68,13 +68,13 @@ class _Modelo:
             d = _smin(d, _capsula(x, y, z, (lado * 1.6, -1.45, 5.15), (lado * 3.9, -1.35, 4.8), 0.3), 0.3)
             d = _smin(d, _capsula(x, y, z, (lado * 1.7, -0.05, 5.05), (lado * 3.8, 0.0, 4.7), 0.18), 0.35)
         # the nose: its bridge from between the brows to the tip, its wings
-        d = _smin(d, _capsula(x, y, z, (0, -1.3, 5.8), (0, 2.9, 7.5 - 0.3 * m), 0.8 * w, 1.05 * w), 0.8)
+        d = _smin(d, _capsula(x, y, z, (0, -1.3, 5.8), (0, 2.8, 7.5 - 0.7 * m), 0.8 * w, 1.05 * w), 0.8)
         for lado in (-1, 1):
             d = _smin(d, _elipsoide(x, y, z, (lado * 1.15, 3.25, 6.2), (0.85, 0.7, 0.9)), 0.5)
         d = _smax(d, -_capsula(x, y, z, (-0.9, 3.95, 6.9), (0.9, 3.95, 6.9), 0.35), 0.3)
         # the lips and the line between them, the groove under the lower one
-        d = _smin(d, _capsula(x, y, z, (-1.6 * w, 5.3, 5.4), (1.6 * w, 5.3, 5.4), 0.4), 0.8)
-        d = _smin(d, _capsula(x, y, z, (-1.3 * w, 6.2, 5.2), (1.3 * w, 6.2, 5.2), 0.48), 0.7)
+        d = _smin(d, _capsula(x, y, z, (-1.5 * w * w, 5.3, 5.25), (1.5 * w * w, 5.3, 5.25), 0.34), 0.8)
+        d = _smin(d, _capsula(x, y, z, (-1.2 * w * w, 6.2, 5.05), (1.2 * w * w, 6.2, 5.05), 0.44), 0.8)
         d = _smax(d, -_capsula(x, y, z, (-2.0, 5.75, 6.6), (2.0, 5.75, 6.6), 0.22), 0.15)
         d = _smax(d, -_capsula(x, y, z, (-1.4, 7.15, 6.05), (1.4, 7.15, 6.05), 0.35), 0.5)
         if self.edad:
@@ -87,7 +87,7 @@ class _Modelo:
                 oreja = _smax(oreja, -_elipsoide(x, y, z, (lado * 7.3, -0.1, -1.0), (0.55, 1.8, 1.2)), 0.3)
                 d = np.minimum(d, oreja)
         # the neck, under the jaw and behind it
-        cuello = _capsula(x, y, z, (0, 5.0, -5.2), (0, 22, -5.6), 3.8 if self.mujer else 4.1)
+        cuello = _capsula(x, y, z, (0, 5.0, -5.2), (0, 17, -5.6), 3.8 if self.mujer else 4.1)
         d = _smin(d, cuello, 1.5)
         return d, ojos
 
@@ -189,8 +189,8 @@ def cabeza3d(C, cx, cy, s, z=20.0, mujer=False, barba=False, bigote=False, pelo=
     alb = np.full(X.shape, piel, F) * (1 + 0.03 * rugoso)
     bri = np.zeros(X.shape, F)
     for lado in (-1, 1):
-        ceja = np.exp(-((hx - lado * 3.0) / (1.9 if not mujer else 1.6)) ** 4 - ((hy + 2.85 + 0.25 * np.abs(hx - lado * 2.4)) / 0.42) ** 2)
-        alb = alb * (1 - (0.5 if not mujer else 0.4) * ceja * (hz > 2))
+        ceja = np.exp(-((hx - lado * 3.0) / (1.9 if not mujer else 1.5)) ** 4 - ((hy + 2.85 + 0.25 * np.abs(hx - lado * 2.4)) / 0.42) ** 2)
+        alb = alb * (1 - (0.5 if not mujer else 0.32) * ceja * (hz > 2))
     labios = np.exp(-(hx / 1.9) ** 4 - ((hy - 5.8) / 0.8) ** 2) * (hz > 4)
     alb = alb * (1 - 0.18 * labios)
     en_ojo = (ojos <= dp) & (ojos < 0.2)
