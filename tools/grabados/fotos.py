@@ -376,7 +376,7 @@ def foto_07():
     C.parte(L.caja(82, 244, 168, 250, 1.5), 0, 3, 0.3)
     for x in (86, 162):
         C.parte(L.caja(x, 248, x + 4, 300, 1), 0, 2, 0.25)
-    sentado(C, 125, 246, 26, traje=0.14, pantalon=0.3, suelo=304, barba=True, pelo=0.3, edad=0.6, giro=0.0, z=30,
+    sentado(C, 125, 246, 26, traje=0.14, pantalon=0.3, suelo=304, barba=True, pelo=0.24, edad=0.6, giro=0.15, z=30,
             calvo=0.6)
     # Arbós the painter, palette in hand; Mena the musician, his music under his arm
     a = hombre_de_pie(C, 52, 320, 214, levita=0.17, pantalon=0.4, barba=True, pelo=0.2, giro=0.5, z=50, apoyo=-1, rayas=1.6,
@@ -391,10 +391,10 @@ def foto_07():
     b = hombre_de_pie(C, 198, 320, 218, levita=0.09, pantalon=0.26, bigote=True, pelo=0.1, giro=-0.55, z=50,
                       patillas=True, brazo_der=((0.3, 1.15), (-0.15, 1.75), math.pi - 0.3))
     # his music, pressed to his side under the arm
-    hx = 198 + b['hw'] * 0.78
+    hx = 198 + b['hw'] * 0.72
     musica = L.poligono([(hx - 10, b['hom'] + 24), (hx + 8, b['hom'] + 22), (hx + 10, b['hom'] + 64), (hx - 8, b['hom'] + 66)])
     C.parte(musica, 68, 1.2, 0.88 * (1 - 0.35 * (np.abs((L.y - b['hom']) % 3.2 - 1.6) < 0.22)), brillo=0.2)
-    brazo(C, (hx, b['hom'] + b['hh'] * 0.08), (hx + 0.3 * b['hh'], b['hom'] + 1.23 * b['hh']), (hx - 0.15 * b['hh'], b['hom'] + 1.83 * b['hh']),
+    brazo(C, (hx, b['hom'] + b['hh'] * 0.3), (hx + 0.3 * b['hh'], b['hom'] + 1.23 * b['hh']), (hx - 0.15 * b['hh'], b['hom'] + 1.83 * b['hh']),
           b['hh'] * 0.2, 72, 0.09 * 1.05, b['s'] * 1.45, math.pi - 0.3)
     C.dibujar(alcance=22, amb=0.22, dif=0.9)
     L.sombra_suelo(L.caja(30, 300, 220, 322), 5, 0, 3, 0.25)
@@ -523,10 +523,17 @@ def foto_10():
     # the bridge: eleven arches and the blind twelfth, in the sun
     n = 12
     ancho = 250.0 / n
+    # built arch by arch: the piers stand a little unevenly, the middle arches spring higher
+    pilas = [i * ancho + (L.rng.uniform(-1.8, 1.8) if 0 < i < n - 1 else 0) for i in range(n)] + [250.0]
+    arranque = [111 - 2.4 * math.exp(-((i - 5) / 2.6) ** 2) + L.rng.uniform(-0.7, 0.7) for i in range(n)]
+
+    def ojo_de(i):
+        x, w, y = pilas[i], pilas[i + 1] - pilas[i], arranque[i]
+        return np.minimum(L.circulo(x + w / 2, y, w / 2 - 3.2), L.caja(x + 3.2, y, x + w - 3.2, 140))
+
     puente = L.caja(-2, 94, 252, 124)
     for i in range(n - 1):
-        x = i * ancho
-        arco = np.minimum(L.circulo(x + ancho / 2, 111, ancho / 2 - 3.2), L.caja(x + 3.2, 111, x + ancho - 3.2, 140))
+        arco = ojo_de(i)
         puente = np.maximum(puente, -arco)
     L.sombra_suelo(puente, 0, 3, 1, 0.2)
     L.componer(piedra(L, 0.7, hiladas=(94, 3), llagas=6), L.cov(puente))
@@ -535,16 +542,17 @@ def foto_10():
     L.pintar(L.caja(-2, 97, 252, 99), 0.4, 0.5)
     for i in range(1, n):
         # the cutwaters: their lit face and their shaded one
-        L.pintar(L.poligono([(i * ancho - 2.4, 124), (i * ancho - 2.4, 110), (i * ancho, 106), (i * ancho, 124)]), piedra(L, 0.8))
-        L.pintar(L.poligono([(i * ancho, 124), (i * ancho, 106), (i * ancho + 2.4, 110), (i * ancho + 2.4, 124)]), piedra(L, 0.45))
+        px = pilas[i]
+        L.pintar(L.poligono([(px - 2.4, 124), (px - 2.4, 110), (px, 106), (px, 124)]), piedra(L, 0.8))
+        L.pintar(L.poligono([(px, 124), (px, 106), (px + 2.4, 110), (px + 2.4, 124)]), piedra(L, 0.45))
     for i in range(n - 1):
-        x = i * ancho
-        ojo = np.maximum(np.minimum(L.circulo(x + ancho / 2, 111, ancho / 2 - 3.2), L.caja(x + 3.2, 111, x + ancho - 3.2, 140)), L.y - 124)
+        x = pilas[i]
+        ojo = np.maximum(ojo_de(i), L.y - 124)
         # through the arch: the far bank in shade, the river's light at its foot, the vault above
         t = np.clip((L.y - 104) / 20, 0, 1)
         L.pintar(ojo, (0.22 + 0.5 * t ** 2.5) * (1 + 0.15 * L.ruido(1.5, 2)))
-        L.pintar(np.maximum(ojo, -(L.y - 111 + 1.5 - (L.x - x - 3) * 0.45)), 0.12, 0.85)
-    x = (n - 1) * ancho
+        L.pintar(np.maximum(ojo, -(L.y - arranque[i] + 1.5 - (L.x - x - 3) * 0.45)), 0.12, 0.85)
+    x, ancho = pilas[n - 1], pilas[n] - pilas[n - 1]
     ciego = np.maximum(L.elipse(x + ancho / 2, 120, ancho / 2 - 3, ancho / 2 - 4), L.y - 124)
     L.componer(piedra(L, 0.56, hiladas=(110, 2.5), llagas=3), L.cov(ciego))
     # poplars on the bank, a little soft
