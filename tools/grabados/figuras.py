@@ -163,9 +163,14 @@ def sentado(C, cx, asiento, hh, traje=0.16, pantalon=0.25, suelo=None, barba=Fal
             C.parte(L.elipse(kx, asiento + hh * 0.08, hh * 0.36, hh * 0.42), z + 4, hh * 0.34,
                     pantalon, relieve=_tela(L, (kx - hh * 0.4, asiento - hh * 0.3, kx + hh * 0.4, asiento + hh * 0.4),
                                             4, 0.3, hh * 0.4, hh * 0.05, hh * 0.07) + bulto(L, kx, asiento + hh * 0.3, hh * 0.2, hh * 0.15, hh * 0.15))
-            C.parte(L.tubo(kx, asiento + hh * 0.35, kx + lado * hh * 0.05, suelo - hh * 0.2, hh * 0.26, hh * 0.22), z - 14,
-                    hh * 0.24, pantalon, relieve=_tela(L, (kx - hh * 0.3, asiento, kx + hh * 0.3, suelo), 5, 1.57, hh * 0.6, hh * 0.06, hh * 0.08))
-            C.parte(L.elipse(kx + lado * hh * 0.1, suelo - hh * 0.08, hh * 0.34, hh * 0.12), z - 12, hh * 0.12, 0.08, brillo=0.9)
+            # one foot set forward and out (lower in the picture, a little larger), the other drawn back
+            adelante = lado < 0
+            px = kx + lado * hh * (0.16 if adelante else 0.04)
+            py = suelo - hh * (0.08 if adelante else 0.24)
+            C.parte(L.tubo(kx, asiento + hh * 0.35, px, py - hh * 0.12, hh * 0.25, hh * 0.24), z - (10 if adelante else 16),
+                    hh * 0.24, pantalon, relieve=_tela(L, (kx - hh * 0.3, asiento, kx + hh * 0.3, suelo), 6, 1.57, hh * 0.6, hh * 0.06, hh * 0.08)
+                    + cresta(L, [(px - hh * 0.2, py - hh * 0.3), (px + hh * 0.2, py - hh * 0.36)], hh * 0.04, hh * 0.05))
+            C.parte(L.elipse(px + lado * hh * 0.08, py, hh * (0.36 if adelante else 0.3), hh * 0.12), z - (8 if adelante else 14), hh * 0.12, 0.08, brillo=0.9)
     # the body and its coat or bodice
     if mujer:
         cuerpo = L.poligono([(cx - hw, hom + hh * 0.46), (cx - hw * 0.86, hom + hh * 0.22), (cx - hw * 0.58, hom + hh * 0.02), (cx - hw * 0.3, hom - hh * 0.12),

@@ -178,7 +178,7 @@ def foto_03():
     cuello = np.maximum(L.elipse(cx, top + 2, 30, 14), -L.elipse(cx, top - 4, 14, 9))
     C.parte(cuello, 40, 3, 0.85 * (1 - 0.3 * ((np.sin(L.x * 2.2) * np.sin(L.y * 2.2)) > 0.35)))
     C.parte(L.elipse(cx, top + 4, 4, 5), 44, 2.5, 0.4, brillo=1.0)
-    cabeza(C, cx, cy, s, z=44, mujer=True, pelo=0.14, giro=-0.4, mirada=0.1, bigote=False)
+    cabeza(C, cx, cy, s, z=44, mujer=True, pelo=0.14, giro=-0.3, mirada=0.1, bigote=False)
     L.sombra_suelo(vestido, 8, 4, 7, 0.3)
     L.sombra_suelo(L.elipse(cx, cy, 26, 32), 8, 6, 6, 0.3)
     C.dibujar(alcance=25, amb=0.25, dif=0.9)

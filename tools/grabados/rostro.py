@@ -58,7 +58,7 @@ class _Modelo:
         # cheekbones and the brow
         for lado in (-1, 1):
             d = _smin(d, _elipsoide(x, y, z, (lado * 3.6 * w * w, 0.9, 3.4), (2.0 * w, 1.4, 2.0)), 1.2)
-        d = _smin(d, _capsula(x, y, z, (-4.2, -2.6, 4.3), (4.2, -2.6, 4.3), 1.25 if not m else 0.9), 1.2)
+        d = _smin(d, _capsula(x, y, z, (-4.2, -2.6, 4.3 - 0.4 * m), (4.2, -2.6, 4.3 - 0.4 * m), 1.25 if not m else 0.75), 1.2 + 0.6 * m)
         # the sockets sink under the brow, the eyes sit in them
         for lado in (-1, 1):
             d = _smax(d, -_elipsoide(x, y, z, (lado * 2.75, -0.9, 6.1), (2.0, 1.5, 1.7)), 0.8)
@@ -70,7 +70,7 @@ class _Modelo:
         # the nose: its bridge from between the brows to the tip, its wings
         d = _smin(d, _capsula(x, y, z, (0, -1.3, 5.8), (0, 2.8, 7.5 - 0.7 * m), 0.8 * w, 1.05 * w), 0.8)
         for lado in (-1, 1):
-            d = _smin(d, _elipsoide(x, y, z, (lado * 1.15, 3.25, 6.2), (0.85, 0.7, 0.9)), 0.5)
+            d = _smin(d, _elipsoide(x, y, z, (lado * 1.15 * w * w, 3.25, 6.2 - 0.3 * m), (0.85 * w, 0.7 * w, 0.9)), 0.5)
         d = _smax(d, -_capsula(x, y, z, (-0.9, 3.95, 6.9), (0.9, 3.95, 6.9), 0.35), 0.3)
         # the lips and the line between them, the groove under the lower one
         d = _smin(d, _capsula(x, y, z, (-1.5 * w * w, 5.3, 5.25), (1.5 * w * w, 5.3, 5.25), 0.34), 0.8)
