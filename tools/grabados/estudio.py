@@ -113,14 +113,14 @@ def mano(C, cx, cy, s, angulo=0.0, z=30.0, piel=PIEL, abierta=0.0, cerrada=False
 
     # the plate's long exposure leaves a hand soft: the fingers lie together, their outline blurs
     a, b = p(0, 0), p(4 * s, 0)
-    C.parte(L.tubo(a[0], a[1], b[0], b[1], 2.0 * s, 2.2 * s), z, 2.0 * s, piel, borde=0.5 * s)
+    C.parte(L.tubo(a[0], a[1], b[0], b[1], 2.0 * s, 2.2 * s), z, 2.0 * s, piel, borde=0.7 * s)
     for i, v in enumerate((-1.25, -0.42, 0.42, 1.2)):
         largo = (3.0, 3.6, 3.4, 2.6)[i] * s * (0.35 if cerrada else 1)
         q0, q1 = p(4.0 * s, v * s), p(4.0 * s + largo, v * s * (1 + abierta) * 0.9)
         C.parte(L.tubo(q0[0], q0[1], q1[0], q1[1], 0.62 * s, 0.5 * s), z + 0.4 * s + 0.1 * s * (i % 2), 0.6 * s, piel * 0.96,
-                relieve=bulto(L, *p(4.3 * s, v * s), 0.5 * s, 0.5 * s, 0.25 * s), borde=0.45 * s)
+                relieve=bulto(L, *p(4.3 * s, v * s), 0.5 * s, 0.5 * s, 0.25 * s), borde=0.65 * s)
     t0, t1 = p(1.5 * s, -1.8 * s), p(4.0 * s, -2.8 * s)
-    C.parte(L.tubo(t0[0], t0[1], t1[0], t1[1], 0.8 * s, 0.6 * s), z + 0.8 * s, 0.8 * s, piel * 0.95, borde=0.45 * s)
+    C.parte(L.tubo(t0[0], t0[1], t1[0], t1[1], 0.8 * s, 0.6 * s), z + 0.8 * s, 0.8 * s, piel * 0.95, borde=0.65 * s)
 
 
 def pliegues(L, lineas, ancho, amp):

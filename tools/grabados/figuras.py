@@ -20,11 +20,12 @@ def _rayado(L, tono, paso):
     return v
 
 
-def brazo(C, hombro, codo, muneca, r, z, tono, s_mano, ang_mano, piel=PIEL * 0.64, brillo=0.15, puno=False):
+def brazo(C, hombro, codo, muneca, r, z, tono, s_mano, ang_mano, piel=PIEL * 0.58, brillo=0.15, puno=False):
     """A sleeved arm from the shoulder through the elbow to a hand."""
     L = C.L
     (ax, ay), (bx, by), (cx, cy) = hombro, codo, muneca
-    C.parte(L.tubo(ax, ay, bx, by, r, r * 0.88), z, r, tono, brillo=brillo,
+    # the sleeve is narrow where it is set into the sloping shoulder and looser toward the elbow
+    C.parte(L.tubo(ax, ay, bx, by, r * 0.78, r * 0.95), z, r, tono, brillo=brillo,
             relieve=cresta(L, [(ax + (bx - ax) * 0.5 + r * 0.3, ay + (by - ay) * 0.5), (bx, by)], r * 0.25, r * 0.25))
     # the sleeve gathers in creases at the crook of the elbow and lies in long folds below it
     ux, uy = cx - bx, cy - by

@@ -126,7 +126,7 @@ def foto_01():
     hh, s = f['hh'], f['s']
     wx, wy = 60 - f['hw'] * 0.78 - 0.22 * hh, f['hom'] + hh * 0.08 + 2.36 * hh
     chistera(C, wx - 3, wy + hh * 0.42, hh * 0.92, hh * 1.0, 60, angulo=math.pi - 0.25)
-    mano(C, wx, wy, s * 1.45, math.pi / 2 + 0.2, z=75, piel=0.52)
+    mano(C, wx, wy, s * 1.45, math.pi / 2 + 0.2, z=75, piel=0.42)
     L.sombra_suelo(L.caja(30, 40, 96, 262), 8, 2, 6, 0.15)
     C.dibujar(alcance=20, amb=0.24, dif=0.9)
     # the shadow on the floor, away from the light
@@ -387,7 +387,7 @@ def foto_07():
     C.parte(paleta, 70, 1.5, 0.7 * (1 + 0.05 * L.ruido(2, 2)), brillo=0.3)
     for k, (qx, qy) in enumerate(((px - 6, py + 8), (px - 7, py + 15), (px - 3, py + 22), (px + 2, py + 18))):
         C.parte(L.circulo(qx, qy, 1.5), 72, 1, (0.3, 0.5, 0.2, 0.4)[k])
-    mano(C, px, py - 1, a['s'] * 1.45, math.pi / 2, z=80, piel=0.52)
+    mano(C, px, py - 1, a['s'] * 1.45, math.pi / 2, z=80, piel=0.42)
     b = hombre_de_pie(C, 198, 320, 218, levita=0.09, pantalon=0.26, bigote=True, pelo=0.1, giro=-0.55, z=50,
                       patillas=True, brazo_der=((0.3, 1.15), (-0.15, 1.75), math.pi - 0.3))
     # his music, pressed to his side under the arm
@@ -453,8 +453,8 @@ def foto_09():
     s = 1.85
     cx, cy = 72, 82
     top = cy + 10.2 * s + 9
-    C.parte(L.poligono([(cx - 38, top + 34), (cx - 32, top + 12), (cx - 20, top + 2), (cx - 6, top - 4), (cx + 6, top - 4), (cx + 20, top + 2),
-                        (cx + 32, top + 12), (cx + 38, top + 34), (cx + 42, 198), (cx - 42, 198)]), 0, 22, 0.14,
+    C.parte(L.poligono([(cx - 42, 198), (cx - 40, top + 44), (cx - 35, top + 24), (cx - 26, top + 10), (cx - 14, top + 1), (cx - 6, top - 4),
+                        (cx + 6, top - 4), (cx + 14, top + 1), (cx + 26, top + 10), (cx + 35, top + 24), (cx + 40, top + 44), (cx + 42, 198)]), 0, 22, 0.14,
             relieve=pliegues(L, [[(cx - 20, top + 10), (cx - 22, 190)], [(cx + 20, top + 10), (cx + 22, 190)], [(cx - 4, top + 20), (cx - 6, 190)]], 1.4, 1.2))
     C.parte(np.maximum(L.elipse(cx, top - 1, 17, 8), -L.elipse(cx, top - 5, 9, 6)), 26, 2, 0.86)
     cabeza(C, cx, cy, s, z=30, barba=False, bigote=False, pelo=0.16, giro=-0.3)
