@@ -89,17 +89,13 @@ def apoyacabezas(L, x, ytop, ysuelo, luz=0.18):
     C.dibujar(sombra=False, amb=0.4, dif=0.8)
 
 
-def cabeza(C, cx, cy, s, z=20.0, inclina=None, **kw):
-    """A head of half-width 8*s, its neck and ears, in a slight turn (giro -1..1, + to our right),
-    tilted by `inclina` radians on its neck (by default a little, toward the turn)."""
+def cabeza(C, cx, cy, s, z=20.0, inclina=None, piel=PIEL, **kw):
+    """A head of half-width about 7*s with its neck (rostro.py), turned by giro (-1..1, + to our
+    right), tilted by `inclina` radians on its neck (by default a little, toward the turn)."""
     if inclina is None:
         inclina = 0.06 * kw.get('giro', 0.0) + 0.03
     with C.L.girado(cx, cy + 12 * s, inclina):
-        _cabeza(C, cx, cy, s, z, **kw)
-
-
-def _cabeza(C, cx, cy, s, z=20.0, piel=PIEL, **kw):
-    cabeza3d(C, cx, cy, s, z=z, piel=piel, **kw)
+        cabeza3d(C, cx, cy, s, z=z, piel=piel, **kw)
 
 
 def mano(C, cx, cy, s, angulo=0.0, z=30.0, piel=PIEL, abierta=0.0, cerrada=False):
