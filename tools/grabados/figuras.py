@@ -123,8 +123,9 @@ def hombre_de_pie(C, cx, suelo, alto, levita=0.16, pantalon=0.3, barba=False, bi
             (ex, ey), (wx, wy), ang = pose
             brazo(C, hombro, (hombro[0] + ex * hh, hombro[1] + ey * hh), (hombro[0] + wx * hh, hombro[1] + wy * hh),
                   hh * 0.2, z + 10, levita * 1.1, s * 1.45, ang)
-        cabeza(C, cx, hcy, s, z=z + 6, barba=barba, bigote=bigote, pelo=pelo, giro=giro, edad=edad,
-               patillas=patillas, calvo=calvo)
+        # the neck rises from the collar; the face turned on it is carried toward the turn
+        cabeza(C, frente + 4.2 * s * math.sin(giro * 0.75), hcy, s, z=z + 6, barba=barba, bigote=bigote, pelo=pelo, giro=giro,
+               edad=edad, patillas=patillas, calvo=calvo)
     return dict(hh=hh, s=s, hom=hom, cint=cint, rodilla=rodilla, hw=hw, top=top)
 
 
@@ -203,6 +204,7 @@ def sentado(C, cx, asiento, hh, traje=0.16, pantalon=0.25, suelo=None, barba=Fal
         brazo(C, hombro, (hombro[0] + ex * hh, hombro[1] + ey * hh), (hombro[0] + wx * hh, hombro[1] + wy * hh),
               hh * (0.18 if mujer else 0.2), z + 10, traje * 1.1, s * 1.45, ang, brillo=0.3 if mujer else 0.15,
               puno=len(pose) > 3 and pose[3])
-    cabeza(C, cx, hcy, s, z=z + 6, mujer=mujer, barba=barba, bigote=bigote, pelo=pelo, giro=giro, edad=edad,
-           patillas=patillas, calvo=calvo)
+    frente = cx + (0 if mujer else giro * 0.18 * hw)
+    cabeza(C, frente + 4.2 * s * math.sin(giro * 0.75), hcy, s, z=z + 6, mujer=mujer, barba=barba, bigote=bigote, pelo=pelo,
+           giro=giro, edad=edad, patillas=patillas, calvo=calvo)
     return dict(hh=hh, s=s, hom=hom, hcy=hcy, cint=cint, hw=hw, suelo=suelo)

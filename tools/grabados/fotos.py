@@ -65,8 +65,10 @@ def busto_levita(C, cx, cy, s, top_hombros, ancho, bajo, levita=0.17, **kw):
         C.parte(L.tubo(a0[0], a0[1], a1[0], a1[1], hw * 0.19, hw * 0.23), 6, hw * 0.2, levita,
                 relieve=pliegues_azar(L, (a1[0] - 20, top_hombros + 50, a1[0] + 10, bajo), 6, 1.7, 30, 1.5, 1.8),
                 brillo=0.15)
-    cabeza_x = cx
     cx = cx + g * 0.2 * hw
+    # the head turns on its neck and the neck rises from the collar: a face turned one way is
+    # carried that way, clear of the neck
+    cabeza_x = cx + 4.2 * s * math.sin(g * 0.75)
     k = s / 4
     C.parte(L.poligono([(cx - 16 * k, top_hombros - 12), (cx + 16 * k, top_hombros - 12), (cx + 22 * k, top_hombros + 12),
                         (cx + 10 * k, top_hombros + 62), (cx - 10 * k, top_hombros + 62), (cx - 22 * k, top_hombros + 12)]), 28, 8, 0.86)
@@ -100,9 +102,9 @@ def foto_00():
     fondo(L, 0.5, 0.35, 0.3)
     cortina(L, 232, 300, 0, 414, luz=0.42, pliegue=22, recogida=(300, 300))
     C = Cuerpo(L)
-    coat = busto_levita(C, 150, 178, 4.7, 252, 184, 414, barba=True, pelo=0.1, giro=-0.6, mirada=-0.1, calvo=0.5)
+    coat = busto_levita(C, 158, 183, 4.25, 252, 184, 414, barba=True, pelo=0.1, giro=-0.6, mirada=-0.1, calvo=0.5)
     L.sombra_suelo(coat, 10, 6, 8, 0.3)
-    L.sombra_suelo(L.elipse(150, 176, 34, 46), 10, 7, 7, 0.35)
+    L.sombra_suelo(L.elipse(140, 180, 31, 43), 10, 7, 7, 0.35)
     C.dibujar(alcance=30, amb=0.2, dif=0.95)
     rgb = revelar(L, manchas=5, rayas=2, enfoque=(0.5, 0.42, 0.5, 1.4))
     rgb = carton(L, rgb, L.elipse(150, 200, 122, 168))
