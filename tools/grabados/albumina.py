@@ -155,6 +155,14 @@ class Lienzo:
             return arr
         return ndimage.gaussian_filter(arr, sigma * ESCALA)
 
+    def deformar(self, amp, celda, amp_fino=0.0, celda_fina=3.0):
+        """Bends what is drawn so far by a smooth `amp` pixels (walls settle, lines are laid by
+        hand) and frays its edges by `amp_fino` (worn arrises, chipped stone)."""
+        dx = amp * self.ruido(celda, 2) + amp_fino * self.ruido(celda_fina, 2)
+        dy = amp * self.ruido(celda, 2) + amp_fino * self.ruido(celda_fina, 2)
+        yy, xx = np.mgrid[0:self.H, 0:self.W].astype(F)
+        self.L = ndimage.map_coordinates(self.L, [yy + dy * ESCALA, xx + dx * ESCALA], order=1, mode='nearest').astype(F)
+
     # --- light ------------------------------------------------------------------------------
     def sombreado(self, H, suave=0.6, amb=0.32, dif=0.78, brillo=0.0, dureza=20):
         """Lambert light (and an optional sheen) of a height field, from the scene's light."""
@@ -280,7 +288,7 @@ class Cuerpo:
 
 
 def revelar(L, tono=(0.05, 0.97), contraste=1.0, grano=0.022, manchas=6, rayas=3, blando=0.45,
-            desvaido=0.35, vineta=0.3, calido=0.0, daguerrotipo=False, enfoque=(0.5, 0.5, 0.55, 1.6)):
+            desvaido=0.35, vineta=0.3, calido=0.0, daguerrotipo=False, enfoque=(0.5, 0.5, 0.55, 1.6), halo=0.22):
     """The print: softness of the lens, the tone curve, colour, grain and age. Returns RGB uint8."""
     rng = L.rng
     v = L.desenfocar(L.L, blando)
@@ -291,6 +299,8 @@ def revelar(L, tono=(0.05, 0.97), contraste=1.0, grano=0.022, manchas=6, rayas=3
         k = np.clip((r - radio * 0.5) / radio, 0, 1) ** 1.5
         v = v * (1 - k) + L.desenfocar(L.L, sigma) * k
     v = np.clip(v, 0, 1.2)
+    # the glass of the day and the thin emulsion let the lights spread a little into the darks
+    v = v + halo * L.desenfocar(np.clip(v - 0.55, 0, None), 2.2)
     # a gentle S-curve, then the paper's white and the print's deepest brown
     v = np.clip(v, 0, 1)
     v = v + contraste * 0.08 * np.sin(2 * math.pi * (v - 0.5))

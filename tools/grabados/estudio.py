@@ -5,6 +5,7 @@ import math
 import numpy as np
 
 from albumina import Cuerpo, F, bulto, cresta
+from rostro import cabeza3d
 
 PIEL = 0.7
 
@@ -88,120 +89,13 @@ def apoyacabezas(L, x, ytop, ysuelo, luz=0.18):
     C.dibujar(sombra=False, amb=0.4, dif=0.8)
 
 
-def hebras(L, cx, cy, paso, amp, radio):
-    """Combed strands radiating from (cx, cy): hair from its parting, a beard from the mouth;
-    `paso` apart where they are `radio` from it."""
-    th = np.arctan2(L.x - cx, L.y - cy)
-    n = round(2 * math.pi * radio / paso)
-    return (amp * np.sin(th * n + 0.6 * L.ruido(paso * 12, 2)) * (0.7 + 0.3 * L.ruido(paso * 8, 1))).astype(F)
-
-
-def cabeza(C, cx, cy, s, z=20.0, inclina=None, **kw):
-    """A head of half-width 8*s, its neck and ears, in a slight turn (giro -1..1, + to our right),
-    tilted by `inclina` radians on its neck (by default a little, toward the turn)."""
+def cabeza(C, cx, cy, s, z=20.0, inclina=None, piel=PIEL, **kw):
+    """A head of half-width about 7*s with its neck (rostro.py), turned by giro (-1..1, + to our
+    right), tilted by `inclina` radians on its neck (by default a little, toward the turn)."""
     if inclina is None:
         inclina = 0.06 * kw.get('giro', 0.0) + 0.03
     with C.L.girado(cx, cy + 12 * s, inclina):
-        _cabeza(C, cx, cy, s, z, **kw)
-
-
-def _cabeza(C, cx, cy, s, z=20.0, mujer=False, barba=False, bigote=False, pelo=0.12, giro=0.0,
-            mirada=0.0, edad=0.0, patillas=False, piel=PIEL, calvo=0.0):
-    L = C.L
-    rx, ry = 7.6 * s, 10.2 * s
-    t = giro * 1.6 * s  # features move toward the turn
-    x, y = L.x, L.y
-    # neck first, under the jaw
-    C.parte(L.tubo(cx + t * 0.2, cy + 6 * s, cx, cy + 19 * s, 3.9 * s, 4.4 * s), z - 6 * s, 4 * s,
-            piel * 0.95, relieve=cresta(L, [(cx - 1.8 * s, cy + 10 * s), (cx + 0.6 * s, cy + 17 * s)], 1.1 * s, 0.8 * s))
-    # ears (a woman's hair of the day is smoothed down over them)
-    for lado in ((-1, 1) if not mujer else ()):
-        ex = cx + lado * rx * (0.98 - 0.12 * lado * giro)
-        C.parte(L.elipse(ex, cy + 1.2 * s, 1.4 * s, 2.7 * s), z - 2 * s, 1.4 * s, piel * 0.85,
-                relieve=bulto(L, ex, cy + 0.8 * s, 0.7 * s, 1.6 * s, -0.8 * s))
-    # the face: planes of brow, sockets, nose, cheeks, mouth and chin
-    fx = cx + t
-    rel = (cresta(L, [(fx - 6 * s, cy - 2.2 * s), (fx - 1.2 * s, cy - 3.1 * s)], 1.3 * s, 1.0 * s)
-           + cresta(L, [(fx + 1.2 * s, cy - 3.1 * s), (fx + 6 * s, cy - 2.2 * s)], 1.3 * s, 1.0 * s)
-           + bulto(L, fx - 3.1 * s, cy - 0.6 * s, 2.2 * s, 1.5 * s, -2.0 * s)
-           + bulto(L, fx + 3.1 * s, cy - 0.6 * s, 2.2 * s, 1.5 * s, -2.0 * s)
-           + bulto(L, fx - 3.1 * s, cy - 0.5 * s, 1.2 * s, 0.8 * s, 0.9 * s)
-           + bulto(L, fx + 3.1 * s, cy - 0.5 * s, 1.2 * s, 0.8 * s, 0.9 * s)
-           + cresta(L, [(fx, cy - 2.2 * s), (fx + 0.35 * t, cy + 3.4 * s)], 1.0 * s, 1.9 * s)
-           + bulto(L, fx + 0.4 * t, cy + 3.7 * s, 1.2 * s, 1.0 * s, 1.3 * s)
-           + bulto(L, fx + 0.4 * t - 1.3 * s, cy + 4.1 * s, 0.8 * s, 0.7 * s, 0.7 * s)
-           + bulto(L, fx + 0.4 * t + 1.3 * s, cy + 4.1 * s, 0.8 * s, 0.7 * s, 0.7 * s)
-           + bulto(L, fx - 4.6 * s, cy + 1.4 * s, 2.4 * s, 2.0 * s, 1.0 * s)
-           + bulto(L, fx + 4.6 * s, cy + 1.4 * s, 2.4 * s, 2.0 * s, 1.0 * s)
-           + bulto(L, fx - 4.4 * s, cy + 4.8 * s, 1.8 * s, 2.0 * s, -0.7 * s * (1 + edad))
-           + bulto(L, fx + 4.4 * s, cy + 4.8 * s, 1.8 * s, 2.0 * s, -0.7 * s * (1 + edad))
-           + bulto(L, fx, cy + 5.0 * s, 0.6 * s, 0.6 * s, -0.4 * s)
-           + bulto(L, fx, cy + 5.9 * s, 2.1 * s, 0.6 * s, 0.5 * s)
-           + bulto(L, fx, cy + 7.1 * s, 1.9 * s, 0.75 * s, 0.8 * s)
-           + bulto(L, fx, cy + 8.1 * s, 1.6 * s, 0.45 * s, -0.5 * s)
-           + bulto(L, fx, cy + 9.2 * s, 2.4 * s, 1.4 * s, 1.2 * s)
-           + bulto(L, fx - 6.6 * s, cy - 3.2 * s, 1.2 * s, 2 * s, -0.6 * s)
-           + bulto(L, fx + 6.6 * s, cy - 3.2 * s, 1.2 * s, 2 * s, -0.6 * s)
-           + bulto(L, fx, cy - 6 * s, 5 * s, 2.5 * s, 0.5 * s))
-    if edad:
-        rel = rel + edad * (cresta(L, [(fx - 1.6 * s, cy + 4.2 * s), (fx - 2.8 * s, cy + 7.2 * s)], 0.35 * s, 0.5 * s)
-                            + cresta(L, [(fx + 1.6 * s, cy + 4.2 * s), (fx + 2.8 * s, cy + 7.2 * s)], 0.35 * s, 0.5 * s)
-                            + cresta(L, [(fx - 3.5 * s, cy - 5 * s), (fx + 3.5 * s, cy - 5 * s)], 0.25 * s, -0.3 * s))
-    alb = np.full((L.H, L.W), piel, F) * (1 + 0.03 * L.ruido(1.5 * s, 2))
-    for lado in (-1, 1):
-        ox, oy = fx + lado * 3.1 * s + mirada * 0.6 * s, cy - 0.5 * s
-        # the eye: lid, white, iris and a catchlight of the one window
-        blanco = np.exp(-((x - (fx + lado * 3.1 * s)) / (1.35 * s)) ** 2 - ((y - oy) / (0.6 * s)) ** 2)
-        iris = np.exp(-((x - ox) / (0.85 * s)) ** 4 - ((y - oy) / (0.8 * s)) ** 4) * np.exp(-np.clip((oy - 0.45 * s - y) / (0.2 * s), 0, None) ** 2)
-        parpado = np.exp(-((x - (fx + lado * 3.1 * s)) / (1.6 * s)) ** 4 - ((y - (oy - 0.62 * s)) / (0.3 * s)) ** 2)
-        pliegue = np.exp(-((x - (fx + lado * 3.2 * s)) / (1.5 * s)) ** 2 - ((y - (oy - 1.15 * s)) / (0.22 * s)) ** 2)
-        alb = alb * (1 + 0.15 * blanco) * (1 - 0.7 * iris) * (1 - 0.55 * parpado) * (1 - 0.25 * pliegue)
-        brillo = np.exp(-((x - ox + 0.25 * s) / (0.22 * s)) ** 2 - ((y - oy + 0.25 * s) / (0.22 * s)) ** 2)
-        alb = alb + 0.5 * brillo
-        ceja = cresta(L, [(fx + lado * 1.3 * s, cy - 3.0 * s), (fx + lado * 3.5 * s, cy - 3.5 * s),
-                          (fx + lado * 5.6 * s, cy - 2.8 * s)], 0.45 * s, 1.0)
-        alb = alb * (1 - 0.55 * ceja * (0.8 + 0.2 * L.ruido(0.4 * s, 1)))
-        alb = alb * (1 - 0.5 * bulto(L, fx + 0.4 * t + lado * 1.0 * s, cy + 4.6 * s, 0.45 * s, 0.3 * s, 1.0))
-    labios = bulto(L, fx, cy + 6.5 * s, 2.0 * s, 1.0 * s, 1.0)
-    boca = cresta(L, [(fx - 1.9 * s, cy + 6.5 * s), (fx, cy + 6.7 * s), (fx + 1.9 * s, cy + 6.5 * s)], 0.28 * s, 1.0)
-    alb = alb * (1 - 0.3 * labios) * (1 - 0.5 * boca)
-    C.parte(L.elipse(cx, cy, rx, ry, huevo=0.3), z, rx, alb, relieve=rel)
-    # hair
-    if mujer:
-        # parted in the middle, smoothed down over the ears in two bands, gathered behind
-        d = L.elipse(cx, cy - 0.6 * s, rx * 1.16, ry * 1.02)
-        cara = L.elipse(fx, cy + 2.6 * s, rx * 0.8, ry * 0.86, huevo=0.25)
-        d = np.maximum(d, -cara)
-        d = np.maximum(d, y - (cy + 4.2 * s))
-        lado_x = np.abs(x - fx)
-        ondas = 0.25 * s * np.sin((y - cy + 0.5 * lado_x) / (0.9 * s)) + hebras(L, fx, cy - 12 * s, 0.45 * s, 0.18 * s, 10 * s)
-        raya = cresta(L, [(fx, cy - 11 * s), (fx, cy - 6 * s)], 0.35 * s, -1.2 * s)
-        C.parte(d, z + 0.6 * s, rx * 1.05, pelo * (1 + 0.3 * L.ruido(0.5 * s, 2)), relieve=ondas + raya, brillo=0.5, borde=0.5 * s)
-    else:
-        # the hair frames the face: over the crown, down the temples to the ears
-        d = L.elipse(cx - giro * 0.4 * s, cy - 1.6 * s, rx * 1.1, ry * 1.0)
-        cara = L.elipse(fx, cy + 2.2 * s + calvo * 1.5 * s, rx * 0.84, ry * 0.9, huevo=0.2)
-        d = np.maximum(d, -cara)
-        d = np.maximum(d, y - (cy + (4.5 if patillas else 1.0) * s))
-        raya_x = cx - 2.5 * s
-        peinado = np.sin((y - cy) / (0.45 * s) + 0.9 * np.abs(x - raya_x) / s * 0.35 + 0.6 * L.ruido(1.5 * s, 1))
-        mechones = hebras(L, raya_x, cy - 12 * s, 0.55 * s, 0.25 * s, 10 * s) + 0.02 * s * peinado + cresta(
-            L, [(cx - 2.5 * s, cy - 11 * s), (cx - 2 * s, cy - 7 * s)], 0.4 * s, -0.6 * s) + \
-            bulto(L, cx - 2 * s, cy - 9 * s, 6 * s, 3 * s, 1.5 * s)
-        C.parte(d, z + 0.8 * s, rx * 1.05, pelo * 1.6 * (1 + 0.25 * L.ruido(0.45 * s, 2, aniso=(0.4, 2.0))), relieve=mechones, brillo=0.6, borde=0.6 * s, rizo=0.22 * s * L.ruido(0.9 * s, 2))
-    if barba:
-        # a full beard along the jaw, the cheeks clear above it, rough at its edges
-        d = L.elipse(cx + t * 0.4, cy + 5.2 * s, rx * 1.0, 9.4 * s, huevo=0.35)
-        # its upper edge runs from the sideburn down across the cheek to the corner of the mouth
-        mejilla = (cy + 1.0 * s + 5.0 * s * np.clip(1 - np.abs(x - fx) / (rx * 0.95), 0, 1) ** 1.3) - y
-        d = np.maximum(d, mejilla)
-        rizo = 0.3 * s * L.ruido(0.8 * s, 2) + hebras(L, fx, cy + 1 * s, 0.5 * s, 0.3 * s, 9 * s) + bulto(L, fx, cy + 11 * s, 5 * s, 4 * s, 1.5 * s)
-        C.parte(d, z + 0.6 * s, rx * 0.8, pelo * 2.2 * (1 + 0.4 * L.ruido(0.35 * s, 2)), relieve=rizo, brillo=0.35, borde=0.9 * s, rizo=0.25 * s * L.ruido(0.8 * s, 2))
-    if bigote or barba:
-        for lado in (-1, 1):
-            C.parte(L.trazo([(fx + 0.4 * t, cy + 5.1 * s), (fx + 0.4 * t + lado * 2.3 * s, cy + 5.5 * s),
-                             (fx + 0.4 * t + lado * 3.6 * s, cy + 6.6 * s)], 0.95 * s, 0.45 * s),
-                    z + rx + 1.2 * s, 0.9 * s, pelo * 1.1, relieve=0.2 * s * L.ruido(0.3 * s, 1), brillo=0.25)
+        cabeza3d(C, cx, cy, s, z=z, piel=piel, **kw)
 
 
 def mano(C, cx, cy, s, angulo=0.0, z=30.0, piel=PIEL, abierta=0.0, cerrada=False):
@@ -213,15 +107,16 @@ def mano(C, cx, cy, s, angulo=0.0, z=30.0, piel=PIEL, abierta=0.0, cerrada=False
     def p(u, v):
         return (cx + u * ca - v * sa, cy + u * sa + v * ca)
 
+    # the plate's long exposure leaves a hand soft: the fingers lie together, their outline blurs
     a, b = p(0, 0), p(4 * s, 0)
-    C.parte(L.tubo(a[0], a[1], b[0], b[1], 2.2 * s, 2.4 * s), z, 2.2 * s, piel)
-    for i, v in enumerate((-1.6, -0.55, 0.55, 1.6)):
-        largo = (3.6, 4.2, 4.0, 3.2)[i] * s * (0.35 if cerrada else 1)
-        q0, q1 = p(4.6 * s, v * s), p(4.6 * s + largo, v * s * (1 + abierta))
-        C.parte(L.tubo(q0[0], q0[1], q1[0], q1[1], 0.56 * s, 0.46 * s), z + 0.4 * s + 0.15 * s * (i % 2), 0.55 * s, piel * 0.98,
-                relieve=bulto(L, *p(4.8 * s, v * s), 0.5 * s, 0.5 * s, 0.3 * s))
-    t0, t1 = p(1.5 * s, -2.0 * s), p(4.5 * s, -3.3 * s)
-    C.parte(L.tubo(t0[0], t0[1], t1[0], t1[1], 0.85 * s, 0.6 * s), z + 0.8 * s, 0.8 * s, piel * 0.97)
+    C.parte(L.tubo(a[0], a[1], b[0], b[1], 2.0 * s, 2.2 * s), z, 2.0 * s, piel, borde=0.7 * s)
+    for i, v in enumerate((-1.25, -0.42, 0.42, 1.2)):
+        largo = (3.0, 3.6, 3.4, 2.6)[i] * s * (0.35 if cerrada else 1)
+        q0, q1 = p(4.0 * s, v * s), p(4.0 * s + largo, v * s * (1 + abierta) * 0.9)
+        C.parte(L.tubo(q0[0], q0[1], q1[0], q1[1], 0.62 * s, 0.5 * s), z + 0.4 * s + 0.1 * s * (i % 2), 0.6 * s, piel * 0.96,
+                relieve=bulto(L, *p(4.3 * s, v * s), 0.5 * s, 0.5 * s, 0.25 * s), borde=0.65 * s)
+    t0, t1 = p(1.5 * s, -1.8 * s), p(4.0 * s, -2.8 * s)
+    C.parte(L.tubo(t0[0], t0[1], t1[0], t1[1], 0.8 * s, 0.6 * s), z + 0.8 * s, 0.8 * s, piel * 0.95, borde=0.65 * s)
 
 
 def pliegues(L, lineas, ancho, amp):

@@ -20,20 +20,25 @@ def _rayado(L, tono, paso):
     return v
 
 
-def brazo(C, hombro, codo, muneca, r, z, tono, s_mano, ang_mano, piel=PIEL * 0.75, brillo=0.15, puno=False):
+def brazo(C, hombro, codo, muneca, r, z, tono, s_mano, ang_mano, piel=PIEL * 0.58, brillo=0.15, puno=False):
     """A sleeved arm from the shoulder through the elbow to a hand."""
     L = C.L
     (ax, ay), (bx, by), (cx, cy) = hombro, codo, muneca
-    C.parte(L.tubo(ax, ay, bx, by, r, r * 0.88), z, r, tono, brillo=brillo,
+    # the sleeve is narrow where it is set into the sloping shoulder and looser toward the elbow
+    C.parte(L.tubo(ax, ay, bx, by, r * 0.78, r * 0.95), z, r, tono, brillo=brillo,
             relieve=cresta(L, [(ax + (bx - ax) * 0.5 + r * 0.3, ay + (by - ay) * 0.5), (bx, by)], r * 0.25, r * 0.25))
-    C.parte(L.tubo(bx, by, cx, cy, r * 0.86, r * 0.72), z + r * 0.4, r * 0.85, tono, brillo=brillo,
-            relieve=cresta(L, [(bx, by), (bx + (cx - bx) * 0.4, by + (cy - by) * 0.4 + r * 0.3)], r * 0.25, -r * 0.3))
-    # the white cuff, then the hand
+    # the sleeve gathers in creases at the crook of the elbow and lies in long folds below it
     ux, uy = cx - bx, cy - by
     n = math.hypot(ux, uy) or 1
     ux, uy = ux / n, uy / n
+    arrugas = sum(cresta(L, [(bx + ux * r * k * 0.7 - uy * r * 0.9, by + uy * r * k * 0.7 + ux * r * 0.9),
+                             (bx + ux * r * (k * 0.7 + 0.5) + uy * r * 0.7, by + uy * r * (k * 0.7 + 0.5) - ux * r * 0.7)],
+                      r * 0.14, r * 0.22 * (1 if k % 2 else -0.8)) for k in range(4))
+    arrugas = arrugas + cresta(L, [(bx + ux * r * 2, by + uy * r * 2), (cx - ux * r * 0.6 + uy * r * 0.3, cy - uy * r * 0.6 - ux * r * 0.3)], r * 0.18, -r * 0.25)
+    C.parte(L.tubo(bx, by, cx, cy, r * 0.9, r * 0.74), z + r * 0.4, r * 0.85, tono, brillo=brillo, relieve=arrugas)
+    # the white cuff, then the hand
     C.parte(L.tubo(cx - ux * r * 0.3, cy - uy * r * 0.3, cx + ux * r * 0.15, cy + uy * r * 0.15, r * 0.62), z + r * 0.9, r * 0.5, 0.82)
-    mano(C, cx + ux * r * 0.1, cy + uy * r * 0.1, s_mano, ang_mano, z=z + r * 1.1, piel=piel, cerrada=puno)
+    mano(C, cx + ux * r * 0.1, cy + uy * r * 0.1, s_mano * 0.82, ang_mano, z=z + r * 1.1, piel=piel, cerrada=puno)
 
 
 def solapas(C, cx, hom, hh, hw, z, tono, largo):
@@ -88,33 +93,39 @@ def hombre_de_pie(C, cx, suelo, alto, levita=0.16, pantalon=0.3, barba=False, bi
         C.parte(L.tubo(x0, ingle, xr, rodilla, hh * 0.3, hh * 0.24), z - 10, hh * 0.28,
                 _rayado(L, pantalon, rayas),
                 relieve=_tela(L, (x0 - hh * 0.3, ingle, x0 + hh * 0.3, tobillo), 6, 1.57, hh * 0.6, hh * 0.06, hh * 0.08))
-        C.parte(L.tubo(xr, rodilla, x1, tobillo, hh * 0.24, hh * 0.2), z - 10, hh * 0.24,
+        # the trousers fall loose from the knee and break in creases over the boot
+        quiebre = sum(cresta(L, [(x1 - hh * 0.22, tobillo - hh * (0.12 + 0.16 * k)), (x1 + hh * 0.05 * lado, tobillo - hh * (0.2 + 0.16 * k)),
+                                 (x1 + hh * 0.22, tobillo - hh * (0.1 + 0.16 * k))], hh * 0.04, hh * 0.06 * (1 if k % 2 else -0.8)) for k in range(3))
+        C.parte(L.tubo(xr, rodilla, x1, tobillo, hh * 0.23, hh * 0.25), z - 10, hh * 0.24,
                 _rayado(L, pantalon, rayas),
-                relieve=_tela(L, (x1 - hh * 0.3, rodilla, x1 + hh * 0.3, tobillo), 5, 1.5, hh * 0.5, hh * 0.06, hh * 0.08))
+                relieve=_tela(L, (x1 - hh * 0.3, rodilla, x1 + hh * 0.3, tobillo), 6, 1.5, hh * 0.5, hh * 0.06, hh * 0.08) + quiebre)
         C.parte(L.elipse(x1 + lado * hh * 0.12, suelo - hh * 0.1, hh * 0.36, hh * 0.13), z - 6, hh * 0.12, 0.08, brillo=0.9)
-    # the frock coat, buttoned high, its skirts to the knee
-    levita_d = L.poligono([(cx - hw * 0.98, hom + hh * 0.36), (cx - hw * 0.82, hom + hh * 0.1), (cx - hw * 0.4, hom - hh * 0.16), (cx, hom - hh * 0.28),
-                           (cx + hw * 0.4, hom - hh * 0.16), (cx + hw * 0.82, hom + hh * 0.1), (cx + hw * 0.98, hom + hh * 0.36), (cx + hw * 0.8, cint),
-                           (cx + hw * 0.92, cint + hh * 0.5), (cx + hw * 1.05, rodilla - hh * 0.15), (cx + hw * 0.2, rodilla), (cx - hw * 0.2, rodilla),
-                           (cx - hw * 1.05, rodilla - hh * 0.15), (cx - hw * 0.92, cint + hh * 0.5), (cx - hw * 0.8, cint)])
-    rel = _tela(L, (cx - hw, cint, cx + hw, rodilla), 8, 1.57, hh * 0.9, hh * 0.07, hh * 0.1) + \
-        cresta(L, [(cx - hw * 0.9, cint), (cx + hw * 0.9, cint)], hh * 0.05, -hh * 0.08) + \
-        cresta(L, [(cx + hw * 0.05, hom), (cx + hw * 0.05, rodilla)], hh * 0.04, -hh * 0.05)
-    C.parte(levita_d, z - 6, hw * 0.8, levita * 1.15 * (1 + 0.08 * L.ruido(2, 2)), relieve=rel * 1.6, brillo=0.4)
-    frente = cx + giro * 0.18 * hw
-    solapas(C, frente, hom, hh, hw, z, levita, 1.2)
-    for k in range(3):
-        C.parte(L.circulo(frente + hh * 0.05, hom + hh * (0.95 + 0.42 * k), hh * 0.045), z + hw * 0.8, hh * 0.04, 0.3, brillo=0.7)
-    # the arms
-    for lado, pose in ((-1, brazo_izq), (1, brazo_der)):
-        hombro = (cx + lado * hw * 0.74, hom + hh * 0.16)
-        if pose is None:
-            pose = ((lado * 0.22, 1.3), (lado * 0.3, 2.45), math.pi / 2)
-        (ex, ey), (wx, wy), ang = pose
-        brazo(C, hombro, (hombro[0] + ex * hh, hombro[1] + ey * hh), (hombro[0] + wx * hh, hombro[1] + wy * hh),
-              hh * 0.2, z + 10, levita * 1.1, s * 1.45, ang)
-    cabeza(C, cx, hcy, s, z=z + 6, barba=barba, bigote=bigote, pelo=pelo, giro=giro, edad=edad,
-           patillas=patillas, calvo=calvo)
+    # the weight on one leg: the hips and the shoulders above them lean a little off the upright
+    with L.girado(cx, cint, 0.03 * apoyo):
+        # the frock coat, buttoned high, its skirts to the knee
+        levita_d = L.poligono([(cx - hw * 0.98, hom + hh * 0.44), (cx - hw * 0.88, hom + hh * 0.22), (cx - hw * 0.64, hom + hh * 0.04), (cx - hw * 0.36, hom - hh * 0.14), (cx, hom - hh * 0.26),
+                               (cx + hw * 0.36, hom - hh * 0.14), (cx + hw * 0.64, hom + hh * 0.04), (cx + hw * 0.88, hom + hh * 0.22), (cx + hw * 0.98, hom + hh * 0.44), (cx + hw * 0.74, cint),
+                               (cx + hw * 0.92, cint + hh * 0.5), (cx + hw * 1.08, rodilla - hh * 0.12), (cx + hw * 0.2, rodilla), (cx - hw * 0.2, rodilla),
+                               (cx - hw * 1.08, rodilla - hh * 0.12), (cx - hw * 0.92, cint + hh * 0.5), (cx - hw * 0.74, cint)])
+        rel = _tela(L, (cx - hw, cint, cx + hw, rodilla), 8, 1.57, hh * 0.9, hh * 0.07, hh * 0.1) + \
+            cresta(L, [(cx - hw * 0.9, cint), (cx + hw * 0.9, cint)], hh * 0.05, -hh * 0.08) + \
+            cresta(L, [(cx + hw * 0.05, hom), (cx + hw * 0.05, rodilla)], hh * 0.04, -hh * 0.05)
+        C.parte(levita_d, z - 6, hw * 0.8, levita * 1.15 * (1 + 0.08 * L.ruido(2, 2)), relieve=rel * 1.6, brillo=0.4)
+        frente = cx + giro * 0.18 * hw
+        solapas(C, frente, hom, hh, hw, z, levita, 1.2)
+        for k in range(3):
+            C.parte(L.circulo(frente + hh * 0.05, hom + hh * (0.95 + 0.42 * k), hh * 0.045), z + hw * 0.8, hh * 0.04, 0.3, brillo=0.7)
+        # the arms
+        for lado, pose in ((-1, brazo_izq), (1, brazo_der)):
+            hombro = (cx + lado * hw * 0.72, hom + hh * 0.3)
+            if pose is None:
+                pose = ((lado * 0.22, 1.3), (lado * 0.3, 2.45), math.pi / 2)
+            (ex, ey), (wx, wy), ang = pose
+            brazo(C, hombro, (hombro[0] + ex * hh, hombro[1] + ey * hh), (hombro[0] + wx * hh, hombro[1] + wy * hh),
+                  hh * 0.2, z + 10, levita * 1.1, s * 1.45, ang)
+        # the neck rises from the collar; the face turned on it is carried toward the turn
+        cabeza(C, frente + 4.2 * s * math.sin(giro * 0.75), hcy, s, z=z + 6, barba=barba, bigote=bigote, pelo=pelo, giro=giro,
+               edad=edad, patillas=patillas, calvo=calvo)
     return dict(hh=hh, s=s, hom=hom, cint=cint, rodilla=rodilla, hw=hw, top=top)
 
 
@@ -132,10 +143,21 @@ def sentado(C, cx, asiento, hh, traje=0.16, pantalon=0.25, suelo=None, barba=Fal
     if mujer:
         # the wide skirt over the crinoline, falling to the floor in deep folds
         fx0, fx1 = falda if falda else (cx - hh * 2.2, cx + hh * 2.2)
-        d = L.poligono([(cx - hw * 0.8, cint), (cx + hw * 0.8, cint), (fx1, suelo - hh * 0.2), (fx1 - hh * 0.3, suelo),
-                        (fx0 + hh * 0.3, suelo), (fx0, suelo - hh * 0.2)])
-        rel = pliegues(L, [[(cx + k * hh * 0.35, cint + hh * 0.3), (cx + k * hh * 0.62, suelo)] for k in range(-5, 6)], hh * 0.14, hh * 0.22)
-        C.parte(d, z - 16, hh * 1.2, traje * (1 + 0.06 * L.ruido(2, 2)), relieve=rel, brillo=0.4)
+        # a bell: out over the hips at once, then falling nearly straight, its hem a little wavy
+        def lado(u, fx):
+            return [(cx + u * hw * 0.8, cint), (cx + u * hw * 1.25, cint + hh * 0.25),
+                    (cx + (fx - cx) * 0.82, cint + (suelo - cint) * 0.35), (cx + (fx - cx) * 0.96, cint + (suelo - cint) * 0.7),
+                    (fx, suelo - hh * 0.15)]
+        hem = [(fx1 - (fx1 - fx0) * k / 12, suelo - hh * 0.06 * (1 + math.sin(k * 2.1))) for k in range(1, 12)]
+        d = L.poligono(lado(-1, fx0)[::-1] + lado(1, fx1) + hem)
+        # deep folds from the waist, unevenly spaced, widening toward the hem
+        lineas = []
+        for k in range(-7, 8):
+            u = k + 0.35 * math.sin(k * 1.7)
+            lineas.append([(cx + u * hh * 0.12, cint + hh * 0.15), (cx + u * hh * 0.3, cint + (suelo - cint) * 0.4),
+                           (cx + u * hh * 0.34 + hh * 0.05 * math.sin(k), suelo)])
+        rel = pliegues(L, lineas, hh * 0.11, hh * 0.26)
+        C.parte(d, z - 16, hh * 0.7, traje * (1 + 0.06 * L.ruido(2, 2)), relieve=rel, brillo=0.4)
     else:
         for lado in (-1, 1):
             kx = cx + lado * hh * 0.42
@@ -143,18 +165,24 @@ def sentado(C, cx, asiento, hh, traje=0.16, pantalon=0.25, suelo=None, barba=Fal
             C.parte(L.elipse(kx, asiento + hh * 0.08, hh * 0.36, hh * 0.42), z + 4, hh * 0.34,
                     pantalon, relieve=_tela(L, (kx - hh * 0.4, asiento - hh * 0.3, kx + hh * 0.4, asiento + hh * 0.4),
                                             4, 0.3, hh * 0.4, hh * 0.05, hh * 0.07) + bulto(L, kx, asiento + hh * 0.3, hh * 0.2, hh * 0.15, hh * 0.15))
-            C.parte(L.tubo(kx, asiento + hh * 0.35, kx + lado * hh * 0.05, suelo - hh * 0.2, hh * 0.26, hh * 0.22), z - 14,
-                    hh * 0.24, pantalon, relieve=_tela(L, (kx - hh * 0.3, asiento, kx + hh * 0.3, suelo), 5, 1.57, hh * 0.6, hh * 0.06, hh * 0.08))
-            C.parte(L.elipse(kx + lado * hh * 0.1, suelo - hh * 0.08, hh * 0.34, hh * 0.12), z - 12, hh * 0.12, 0.08, brillo=0.9)
+            # one foot set forward and out (lower in the picture, a little larger), the other drawn back
+            adelante = lado < 0
+            px = kx + lado * hh * (0.16 if adelante else 0.04)
+            py = suelo - hh * (0.08 if adelante else 0.24)
+            C.parte(L.tubo(kx, asiento + hh * 0.35, px, py - hh * 0.12, hh * 0.25, hh * 0.24), z - (10 if adelante else 16),
+                    hh * 0.24, pantalon, relieve=_tela(L, (kx - hh * 0.3, asiento, kx + hh * 0.3, suelo), 6, 1.57, hh * 0.6, hh * 0.06, hh * 0.08)
+                    + cresta(L, [(px - hh * 0.2, py - hh * 0.3), (px + hh * 0.2, py - hh * 0.36)], hh * 0.04, hh * 0.05))
+            C.parte(L.elipse(px + lado * hh * 0.08, py, hh * (0.36 if adelante else 0.3), hh * 0.12), z - (8 if adelante else 14), hh * 0.12, 0.08, brillo=0.9)
     # the body and its coat or bodice
     if mujer:
-        cuerpo = L.poligono([(cx - hw, hom + hh * 0.1), (cx - hw * 0.5, hom - hh * 0.12), (cx, hom - hh * 0.16),
-                             (cx + hw * 0.5, hom - hh * 0.12), (cx + hw, hom + hh * 0.1), (cx + hw * 0.62, cint + hh * 0.1),
+        cuerpo = L.poligono([(cx - hw, hom + hh * 0.46), (cx - hw * 0.86, hom + hh * 0.22), (cx - hw * 0.58, hom + hh * 0.02), (cx - hw * 0.3, hom - hh * 0.12),
+                             (cx, hom - hh * 0.16), (cx + hw * 0.3, hom - hh * 0.12), (cx + hw * 0.58, hom + hh * 0.02), (cx + hw * 0.86, hom + hh * 0.22),
+                             (cx + hw, hom + hh * 0.46), (cx + hw * 0.62, cint + hh * 0.1),
                              (cx - hw * 0.62, cint + hh * 0.1)])
         rel = pliegues(L, [[(cx + k * hh * 0.13, hom + hh * 0.3), (cx + k * hh * 0.05, cint)] for k in range(-4, 5)], hh * 0.04, hh * 0.05)
     else:
-        cuerpo = L.poligono([(cx - hw, hom + hh * 0.12), (cx - hw * 0.55, hom - hh * 0.2), (cx, hom - hh * 0.28),
-                             (cx + hw * 0.55, hom - hh * 0.2), (cx + hw, hom + hh * 0.12), (cx + hw * 0.95, asiento - hh * 0.1),
+        cuerpo = L.poligono([(cx - hw, hom + hh * 0.36), (cx - hw * 0.88, hom + hh * 0.16), (cx - hw * 0.6, hom), (cx - hw * 0.35, hom - hh * 0.16), (cx, hom - hh * 0.26),
+                             (cx + hw * 0.35, hom - hh * 0.16), (cx + hw * 0.6, hom), (cx + hw * 0.88, hom + hh * 0.16), (cx + hw, hom + hh * 0.36), (cx + hw * 0.95, asiento - hh * 0.1),
                              (cx + hw * 1.05, asiento + hh * 0.2), (cx + hw * 0.7, asiento + hh * 0.05), (cx, asiento - hh * 0.3),
                              (cx - hw * 0.7, asiento + hh * 0.05), (cx - hw * 1.05, asiento + hh * 0.2), (cx - hw * 0.95, asiento - hh * 0.1)])
         rel = _tela(L, (cx - hw, hom + hh * 0.4, cx + hw, asiento + hh * 0.3), 8, 1.3, hh * 0.7, hh * 0.06, hh * 0.1)
@@ -162,20 +190,21 @@ def sentado(C, cx, asiento, hh, traje=0.16, pantalon=0.25, suelo=None, barba=Fal
     if not mujer:
         solapas(C, cx + giro * 0.18 * hw, hom, hh, hw, z, traje, 1.1)
     else:
-        # a white lace collar and a brooch at the throat
-        cuello = L.elipse(cx, hom - hh * 0.12, hh * 0.42, hh * 0.2)
-        C.parte(np.maximum(cuello, -L.elipse(cx, hom - hh * 0.2, hh * 0.2, hh * 0.12)), z - 6 + hw * 0.8, hh * 0.04,
-                0.85 * (1 - 0.25 * (np.sin(L.x * 3.0) * np.sin(L.y * 3.0) > 0.3)))
+        # a white lace collar closed at the throat, and a brooch on it
+        cuello = L.elipse(cx, hom - hh * 0.14, hh * 0.34, hh * 0.12)
+        C.parte(cuello, z - 6 + hw * 0.8, hh * 0.04,
+                0.74 * (1 - 0.25 * (np.sin(L.x * 3.0) * np.sin(L.y * 3.0) > 0.3)))
         C.parte(L.elipse(cx, hom - hh * 0.08, hh * 0.06, hh * 0.075), z + hw * 0.8 + 1, hh * 0.04, 0.7, brillo=0.9)
     # a pose is (elbow, wrist, hand's angle) and, if it says True after them, the hand is a fist
     for lado, pose in ((-1, brazo_izq), (1, brazo_der)):
-        hombro = (cx + lado * hw * 0.78, hom + hh * 0.08)
+        hombro = (cx + lado * hw * 0.74, hom + hh * (0.36 if mujer else 0.24))
         if pose is None:
             pose = ((lado * 0.25, 1.2), (-lado * 0.2, 1.9), 0 if lado < 0 else math.pi)
         (ex, ey), (wx, wy), ang = pose[:3]
         brazo(C, hombro, (hombro[0] + ex * hh, hombro[1] + ey * hh), (hombro[0] + wx * hh, hombro[1] + wy * hh),
               hh * (0.18 if mujer else 0.2), z + 10, traje * 1.1, s * 1.45, ang, brillo=0.3 if mujer else 0.15,
               puno=len(pose) > 3 and pose[3])
-    cabeza(C, cx, hcy, s, z=z + 6, mujer=mujer, barba=barba, bigote=bigote, pelo=pelo, giro=giro, edad=edad,
-           patillas=patillas, calvo=calvo)
+    frente = cx + (0 if mujer else giro * 0.18 * hw)
+    cabeza(C, frente + 4.2 * s * math.sin(giro * 0.75), hcy, s, z=z + 6, mujer=mujer, barba=barba, bigote=bigote, pelo=pelo,
+           giro=giro, edad=edad, patillas=patillas, calvo=calvo)
     return dict(hh=hh, s=s, hom=hom, hcy=hcy, cint=cint, hw=hw, suelo=suelo)

@@ -43,19 +43,32 @@ def busto_levita(C, cx, cy, s, top_hombros, ancho, bajo, levita=0.17, **kw):
     """Head and shoulders in a frock coat with its waistcoat, shirt, collar and cravat."""
     L = C.L
     hw = ancho / 2
-    coat = L.poligono([(cx - hw * 0.8, top_hombros + 28), (cx - hw * 0.66, top_hombros + 8), (cx - hw * 0.3, top_hombros - 4),
-                       (cx, top_hombros - 8), (cx + hw * 0.3, top_hombros - 4), (cx + hw * 0.66, top_hombros + 8),
-                       (cx + hw * 0.8, top_hombros + 28), (cx + hw * 0.94, top_hombros + 80), (cx + hw, bajo),
-                       (cx - hw, bajo), (cx - hw * 0.94, top_hombros + 80)])
-    f = pliegues(L, [[(cx - hw * 0.62, top_hombros + 20), (cx - hw * 0.58, top_hombros + 80), (cx - hw * 0.6, bajo)],
-                     [(cx - hw * 0.8, top_hombros + 50), (cx - hw * 0.76, bajo)],
-                     [(cx + hw * 0.62, top_hombros + 20), (cx + hw * 0.6, top_hombros + 80), (cx + hw * 0.64, bajo)],
-                     [(cx + hw * 0.8, top_hombros + 50), (cx + hw * 0.78, bajo)]], 2.2 * s / 4, 1.6 * s / 4)
+    # the shoulders slope from the collar; the body is turned a little further than the head,
+    # so the far shoulder narrows and the front of the coat moves toward the turn
+    g = kw.get('giro', 0.0)
+    izq, der = 1 + 0.25 * min(g, 0) + 0.1 * max(g, 0), 1 - 0.25 * max(g, 0) - 0.1 * min(g, 0)
+
+    def q(u, y):
+        return (cx + u * hw * (izq if u < 0 else der), y)
+
+    coat = L.poligono([q(-0.94, top_hombros + 92), q(-0.86, top_hombros + 54), q(-0.74, top_hombros + 28), q(-0.56, top_hombros + 10),
+                       q(-0.3, top_hombros - 4), q(0, top_hombros - 8), q(0.3, top_hombros - 4), q(0.56, top_hombros + 10),
+                       q(0.74, top_hombros + 28), q(0.86, top_hombros + 54), q(0.94, top_hombros + 92), q(1, bajo), q(-1, bajo)])
+    f = pliegues(L, [[q(-0.62, top_hombros + 30), q(-0.58, top_hombros + 80), q(-0.6, bajo)],
+                     [q(-0.8, top_hombros + 60), q(-0.76, bajo)],
+                     [q(0.62, top_hombros + 30), q(0.6, top_hombros + 80), q(0.64, bajo)],
+                     [q(0.8, top_hombros + 60), q(0.78, bajo)],
+                     [q(-0.45, top_hombros + 120), q(-0.3, bajo)], [q(0.4, top_hombros + 125), q(0.28, bajo)]], 2.2 * s / 4, 1.6 * s / 4)
     C.parte(coat, 0, hw * 0.4, levita * (1 + 0.1 * L.ruido(3, 2)), relieve=f, brillo=0.15)
     for lado in (-1, 1):
-        C.parte(L.tubo(cx + lado * hw * 0.68, top_hombros + 44, cx + lado * hw * 0.84, bajo, hw * 0.2, hw * 0.23), 6, hw * 0.2, levita,
-                relieve=pliegues_azar(L, (cx + lado * hw * 0.85 - 20, top_hombros + 40, cx + lado * hw * 0.85 + 10, bajo), 5, 1.7, 30, 1.5, 1.8),
+        a0, a1 = q(lado * 0.7, top_hombros + 52), q(lado * 0.85, bajo)
+        C.parte(L.tubo(a0[0], a0[1], a1[0], a1[1], hw * 0.19, hw * 0.23), 6, hw * 0.2, levita,
+                relieve=pliegues_azar(L, (a1[0] - 20, top_hombros + 50, a1[0] + 10, bajo), 6, 1.7, 30, 1.5, 1.8),
                 brillo=0.15)
+    cx = cx + g * 0.2 * hw
+    # the head turns on its neck and the neck rises from the collar: a face turned one way is
+    # carried that way, clear of the neck
+    cabeza_x = cx + 4.2 * s * math.sin(g * 0.75)
     k = s / 4
     C.parte(L.poligono([(cx - 16 * k, top_hombros - 12), (cx + 16 * k, top_hombros - 12), (cx + 22 * k, top_hombros + 12),
                         (cx + 10 * k, top_hombros + 62), (cx - 10 * k, top_hombros + 62), (cx - 22 * k, top_hombros + 12)]), 28, 8, 0.86)
@@ -80,7 +93,7 @@ def busto_levita(C, cx, cy, s, top_hombros, ancho, bajo, levita=0.17, **kw):
     for i in range(14):
         t = i / 13
         C.parte(L.circulo(cx - 18 * k + 40 * k * t, top_hombros + 114 * k + 10 * k * math.sin(t * math.pi), 1.1 * k), 47, 1.1 * k, 0.75, brillo=0.9)
-    cabeza(C, cx, cy, s, z=44, **kw)
+    cabeza(C, cabeza_x, cy, s, z=44, **kw)
     return coat
 
 
@@ -89,9 +102,9 @@ def foto_00():
     fondo(L, 0.5, 0.35, 0.3)
     cortina(L, 232, 300, 0, 414, luz=0.42, pliegue=22, recogida=(300, 300))
     C = Cuerpo(L)
-    coat = busto_levita(C, 150, 178, 4.7, 252, 184, 414, barba=True, pelo=0.1, giro=-0.35, mirada=-0.2, calvo=0.5)
+    coat = busto_levita(C, 158, 183, 4.25, 252, 184, 414, barba=True, pelo=0.1, giro=-0.6, mirada=-0.1, calvo=0.5)
     L.sombra_suelo(coat, 10, 6, 8, 0.3)
-    L.sombra_suelo(L.elipse(150, 176, 34, 46), 10, 7, 7, 0.35)
+    L.sombra_suelo(L.elipse(140, 180, 31, 43), 10, 7, 7, 0.35)
     C.dibujar(alcance=30, amb=0.2, dif=0.95)
     rgb = revelar(L, manchas=5, rayas=2, enfoque=(0.5, 0.42, 0.5, 1.4))
     rgb = carton(L, rgb, L.elipse(150, 200, 122, 168))
@@ -109,13 +122,13 @@ def foto_01():
     apoyacabezas(L, 66, 170, 262)
     C = Cuerpo(L)
     # the right hand rests on the column's capital; the left holds the hat by its brim
-    f = hombre_de_pie(C, 60, 262, 222, barba=False, bigote=True, pelo=0.12, giro=0.25, rayas=1.4,
+    f = hombre_de_pie(C, 60, 262, 222, barba=False, bigote=True, pelo=0.12, giro=0.45, rayas=1.4,
                       brazo_der=((0.3, 1.2), (0.78, 1.55), 0.25),
                       brazo_izq=((-0.16, 1.3), (-0.22, 2.36), math.pi / 2 + 0.2))
     hh, s = f['hh'], f['s']
     wx, wy = 60 - f['hw'] * 0.78 - 0.22 * hh, f['hom'] + hh * 0.08 + 2.36 * hh
     chistera(C, wx - 3, wy + hh * 0.42, hh * 0.92, hh * 1.0, 60, angulo=math.pi - 0.25)
-    mano(C, wx, wy, s * 1.45, math.pi / 2 + 0.2, z=75, piel=0.52)
+    mano(C, wx, wy, s * 1.45, math.pi / 2 + 0.2, z=75, piel=0.42)
     L.sombra_suelo(L.caja(30, 40, 96, 262), 8, 2, 6, 0.15)
     C.dibujar(alcance=20, amb=0.24, dif=0.9)
     # the shadow on the floor, away from the light
@@ -137,7 +150,7 @@ def foto_02():
         C.parte(L.caja(128 - i, y, 128 + w, y + 8, 0.8), 14 + i * 3, 3, v, relieve=cresta(L, [(128, y + 4), (128 + w, y + 4)], 0.3, -0.4))
     # seated, the elbow on the books, the cheek on the hand
     sentado(C, 84, 236, 36, traje=0.15, pantalon=0.22, suelo=300, barba=True, pelo=0.1, giro=0.3,
-                brazo_der=((0.51, 0.78), (-0.1, 0.0), -math.pi / 2 - 0.45, True),
+                brazo_der=((0.51, 0.7), (-0.2, -0.6), -math.pi / 2 - 0.35, True),
                 brazo_izq=((0.05, 1.2), (0.75, 1.75), 0.1))
     C.dibujar(alcance=20, amb=0.22, dif=0.9)
     rgb = revelar(L, manchas=4, rayas=2, enfoque=(0.46, 0.45, 0.5, 1.4))
@@ -152,20 +165,22 @@ def foto_03():
     cx, cy = 98, 112
     hw = 70
     top = cy + 10.2 * s + 9
-    vestido = L.poligono([(cx - hw * 0.92, top + 46), (cx - hw * 0.84, top + 20), (cx - hw * 0.6, top + 6), (cx - 12, top - 6), (cx + 12, top - 6),
-                          (cx + hw * 0.6, top + 6), (cx + hw * 0.84, top + 20), (cx + hw * 0.92, top + 46), (cx + hw, 300), (cx - hw, 300)])
+    # the shoulders of the day, dropped and sloping, the sleeves set low on them
+    vestido = L.poligono([(cx - hw, 300), (cx - hw * 0.95, top + 84), (cx - hw * 0.87, top + 50), (cx - hw * 0.72, top + 26), (cx - hw * 0.45, top + 8),
+                          (cx - 12, top - 6), (cx + 12, top - 6), (cx + hw * 0.45, top + 8), (cx + hw * 0.72, top + 26), (cx + hw * 0.87, top + 50),
+                          (cx + hw * 0.95, top + 84), (cx + hw, 300)])
     # a silk bodice gathered to the waist, the sleeves set low on the shoulders
     rel = pliegues(L, [[(cx + k * 6, top + 12), (cx + k * 3.5, 300)] for k in range(-5, 6)], 1.3, 1.4)
     for lado in (-1, 1):
         rel = rel + cresta(L, [(cx + lado * 40, top + 4), (cx + lado * 50, top + 30), (cx + lado * 52, top + 60)], 1.0, -2.0)
         rel = rel + pliegues(L, [[(cx + lado * (54 + k * 4), top + 40), (cx + lado * (56 + k * 5), 300)] for k in range(3)], 1.6, 1.8)
-    C.parte(vestido, 0, 40, 0.18 * (1 + 0.1 * L.ruido(3, 2)), relieve=rel, brillo=0.6)
+    C.parte(vestido, -4, 40, 0.18 * (1 + 0.1 * L.ruido(3, 2)), relieve=rel, brillo=0.6)
     for k in range(6):
         C.parte(L.circulo(cx, top + 22 + k * 11, 1.6), 44, 1.5, 0.3, brillo=0.8)
     cuello = np.maximum(L.elipse(cx, top + 2, 30, 14), -L.elipse(cx, top - 4, 14, 9))
     C.parte(cuello, 40, 3, 0.85 * (1 - 0.3 * ((np.sin(L.x * 2.2) * np.sin(L.y * 2.2)) > 0.35)))
     C.parte(L.elipse(cx, top + 4, 4, 5), 44, 2.5, 0.4, brillo=1.0)
-    cabeza(C, cx, cy, s, z=44, mujer=True, pelo=0.14, giro=-0.2, mirada=-0.1, bigote=False)
+    cabeza(C, cx, cy, s, z=44, mujer=True, pelo=0.14, giro=-0.3, mirada=0.1, bigote=False)
     L.sombra_suelo(vestido, 8, 4, 7, 0.3)
     L.sombra_suelo(L.elipse(cx, cy, 26, 32), 8, 6, 6, 0.3)
     C.dibujar(alcance=25, amb=0.25, dif=0.9)
@@ -192,8 +207,10 @@ def foto_04():
     # the shawl over her shoulders, falling to a point at her lap, fringed
     hom = f['hom']
     borde = [(124 - 42 + 84 * t, hom + 38 + 22 * (1 - abs(t - 0.5) * 2) ** 1.2) for t in np.linspace(0, 1, 21)]
-    hombros = [(124 + 42 * math.cos(a), hom + 20 - 30 * math.sin(a) ** 0.7) for a in np.linspace(math.pi, 0, 17)]
-    chal = L.poligono(hombros + [(124 + 44, hom + 34)] + borde[::-1] + [(124 - 44, hom + 34)])
+    # over her sloping shoulders and down over the tops of the arms
+    us = np.linspace(0, 1, 9)
+    hombros = [(124 - 12 - 34 * u, hom - 6 + 34 * u ** 1.6) for u in us[::-1]] + [(124 + 12 + 34 * u, hom - 6 + 34 * u ** 1.6) for u in us]
+    chal = L.poligono(hombros + [(124 + 49, hom + 44)] + borde[::-1] + [(124 - 49, hom + 44)])
     chal = np.maximum(chal, -L.elipse(124, hom - 10, 13, 7))
     dibujo = 1 + 0.08 * L.ruido(1.5, 2) - 0.1 * (np.abs(np.sin((L.x - 124) * 0.5) * np.sin((L.y - hom) * 0.5)) > 0.8)
     C.parte(chal, 52, 12, 0.44 * dibujo, brillo=0.15,
@@ -291,6 +308,8 @@ def foto_05():
     L.sombra_suelo(L.elipse(118, 276, 6, 1.3), 0, 0, 0.8, 0.4)
     fantasma(L, 80, 262, 20, 14, 0.3)
     fantasma(L, 150, 284, 24, 20, 0.22)
+    # nothing an old town was built of is quite straight, nor its edges quite sharp
+    L.deformar(0.7, 28, 0.25, 2.0)
     rgb = revelar(L, manchas=4, rayas=2, vineta=0.15)
     return L, rgb, 'La torre y la fachada de la catedral de Oronda, vistas desde la plaza; los que pasaban quedaron en sombras.', ''
 
@@ -342,6 +361,7 @@ def foto_06():
     adoquines(L, L.caja(-2, 230, 216, 302), 200, 107, luz=0.66)
     L.sombra_suelo(L.caja(36, 228, 190, 232), 6, 2, 3, 0.3)
     fantasma(L, 30, 266, 30, 10, 0.3)
+    L.deformar(0.7, 28, 0.25, 2.0)
     rgb = revelar(L, manchas=5, rayas=2, vineta=0.15)
     return L, rgb, 'La casa de la familia en el barrio alto de San Lucio, con el portón del patio del pozo.', ''
 
@@ -358,10 +378,10 @@ def foto_07():
     C.parte(L.caja(82, 244, 168, 250, 1.5), 0, 3, 0.3)
     for x in (86, 162):
         C.parte(L.caja(x, 248, x + 4, 300, 1), 0, 2, 0.25)
-    sentado(C, 125, 246, 26, traje=0.14, pantalon=0.3, suelo=304, barba=True, pelo=0.3, edad=0.6, giro=0.0, z=30,
+    sentado(C, 125, 246, 26, traje=0.14, pantalon=0.3, suelo=304, barba=True, pelo=0.24, edad=0.6, giro=0.15, z=30,
             calvo=0.6)
     # Arbós the painter, palette in hand; Mena the musician, his music under his arm
-    a = hombre_de_pie(C, 52, 320, 214, levita=0.17, pantalon=0.4, barba=True, pelo=0.2, giro=0.3, z=50, apoyo=-1, rayas=1.6,
+    a = hombre_de_pie(C, 52, 320, 214, levita=0.17, pantalon=0.4, barba=True, pelo=0.2, giro=0.5, z=50, apoyo=-1, rayas=1.6,
                       brazo_izq=((-0.1, 1.3), (-0.02, 2.35), math.pi / 2))
     # the palette hangs from his thumb, its far edge along his leg
     px, py = 52 - a['hw'] * 0.78 - 0.02 * a['hh'], a['hom'] + a['hh'] * 2.43
@@ -369,14 +389,14 @@ def foto_07():
     C.parte(paleta, 70, 1.5, 0.7 * (1 + 0.05 * L.ruido(2, 2)), brillo=0.3)
     for k, (qx, qy) in enumerate(((px - 6, py + 8), (px - 7, py + 15), (px - 3, py + 22), (px + 2, py + 18))):
         C.parte(L.circulo(qx, qy, 1.5), 72, 1, (0.3, 0.5, 0.2, 0.4)[k])
-    mano(C, px, py - 1, a['s'] * 1.45, math.pi / 2, z=80, piel=0.52)
-    b = hombre_de_pie(C, 198, 320, 218, levita=0.09, pantalon=0.26, bigote=True, pelo=0.1, giro=-0.3, z=50,
+    mano(C, px, py - 1, a['s'] * 1.45, math.pi / 2, z=80, piel=0.42)
+    b = hombre_de_pie(C, 198, 320, 218, levita=0.09, pantalon=0.26, bigote=True, pelo=0.1, giro=-0.55, z=50,
                       patillas=True, brazo_der=((0.3, 1.15), (-0.15, 1.75), math.pi - 0.3))
     # his music, pressed to his side under the arm
-    hx = 198 + b['hw'] * 0.78
+    hx = 198 + b['hw'] * 0.72
     musica = L.poligono([(hx - 10, b['hom'] + 24), (hx + 8, b['hom'] + 22), (hx + 10, b['hom'] + 64), (hx - 8, b['hom'] + 66)])
     C.parte(musica, 68, 1.2, 0.88 * (1 - 0.35 * (np.abs((L.y - b['hom']) % 3.2 - 1.6) < 0.22)), brillo=0.2)
-    brazo(C, (hx, b['hom'] + b['hh'] * 0.08), (hx + 0.3 * b['hh'], b['hom'] + 1.23 * b['hh']), (hx - 0.15 * b['hh'], b['hom'] + 1.83 * b['hh']),
+    brazo(C, (hx, b['hom'] + b['hh'] * 0.3), (hx + 0.3 * b['hh'], b['hom'] + 1.23 * b['hh']), (hx - 0.15 * b['hh'], b['hom'] + 1.83 * b['hh']),
           b['hh'] * 0.2, 72, 0.09 * 1.05, b['s'] * 1.45, math.pi - 0.3)
     C.dibujar(alcance=22, amb=0.22, dif=0.9)
     L.sombra_suelo(L.caja(30, 300, 220, 322), 5, 0, 3, 0.25)
@@ -435,11 +455,11 @@ def foto_09():
     s = 1.85
     cx, cy = 72, 82
     top = cy + 10.2 * s + 9
-    C.parte(L.poligono([(cx - 38, top + 34), (cx - 32, top + 12), (cx - 20, top + 2), (cx - 6, top - 4), (cx + 6, top - 4), (cx + 20, top + 2),
-                        (cx + 32, top + 12), (cx + 38, top + 34), (cx + 42, 198), (cx - 42, 198)]), 0, 22, 0.14,
+    C.parte(L.poligono([(cx - 42, 198), (cx - 40, top + 44), (cx - 35, top + 24), (cx - 26, top + 10), (cx - 14, top + 1), (cx - 6, top - 4),
+                        (cx + 6, top - 4), (cx + 14, top + 1), (cx + 26, top + 10), (cx + 35, top + 24), (cx + 40, top + 44), (cx + 42, 198)]), 0, 22, 0.14,
             relieve=pliegues(L, [[(cx - 20, top + 10), (cx - 22, 190)], [(cx + 20, top + 10), (cx + 22, 190)], [(cx - 4, top + 20), (cx - 6, 190)]], 1.4, 1.2))
     C.parte(np.maximum(L.elipse(cx, top - 1, 17, 8), -L.elipse(cx, top - 5, 9, 6)), 26, 2, 0.86)
-    cabeza(C, cx, cy, s, z=30, barba=False, bigote=False, pelo=0.16, giro=-0.15)
+    cabeza(C, cx, cy, s, z=30, barba=False, bigote=False, pelo=0.16, giro=-0.3)
     L.sombra_suelo(L.elipse(cx, cy, 16, 20), 5, 4, 4, 0.3)
     C.dibujar(alcance=15, amb=0.25, dif=0.9)
     rgb = revelar(L, manchas=2, rayas=3, daguerrotipo=True, grano=0.018)
@@ -505,10 +525,17 @@ def foto_10():
     # the bridge: eleven arches and the blind twelfth, in the sun
     n = 12
     ancho = 250.0 / n
+    # built arch by arch: the piers stand a little unevenly, the middle arches spring higher
+    pilas = [i * ancho + (L.rng.uniform(-1.8, 1.8) if 0 < i < n - 1 else 0) for i in range(n)] + [250.0]
+    arranque = [111 - 2.4 * math.exp(-((i - 5) / 2.6) ** 2) + L.rng.uniform(-0.7, 0.7) for i in range(n)]
+
+    def ojo_de(i):
+        x, w, y = pilas[i], pilas[i + 1] - pilas[i], arranque[i]
+        return np.minimum(L.circulo(x + w / 2, y, w / 2 - 3.2), L.caja(x + 3.2, y, x + w - 3.2, 140))
+
     puente = L.caja(-2, 94, 252, 124)
     for i in range(n - 1):
-        x = i * ancho
-        arco = np.minimum(L.circulo(x + ancho / 2, 111, ancho / 2 - 3.2), L.caja(x + 3.2, 111, x + ancho - 3.2, 140))
+        arco = ojo_de(i)
         puente = np.maximum(puente, -arco)
     L.sombra_suelo(puente, 0, 3, 1, 0.2)
     L.componer(piedra(L, 0.7, hiladas=(94, 3), llagas=6), L.cov(puente))
@@ -517,16 +544,17 @@ def foto_10():
     L.pintar(L.caja(-2, 97, 252, 99), 0.4, 0.5)
     for i in range(1, n):
         # the cutwaters: their lit face and their shaded one
-        L.pintar(L.poligono([(i * ancho - 2.4, 124), (i * ancho - 2.4, 110), (i * ancho, 106), (i * ancho, 124)]), piedra(L, 0.8))
-        L.pintar(L.poligono([(i * ancho, 124), (i * ancho, 106), (i * ancho + 2.4, 110), (i * ancho + 2.4, 124)]), piedra(L, 0.45))
+        px = pilas[i]
+        L.pintar(L.poligono([(px - 2.4, 124), (px - 2.4, 110), (px, 106), (px, 124)]), piedra(L, 0.8))
+        L.pintar(L.poligono([(px, 124), (px, 106), (px + 2.4, 110), (px + 2.4, 124)]), piedra(L, 0.45))
     for i in range(n - 1):
-        x = i * ancho
-        ojo = np.maximum(np.minimum(L.circulo(x + ancho / 2, 111, ancho / 2 - 3.2), L.caja(x + 3.2, 111, x + ancho - 3.2, 140)), L.y - 124)
+        x = pilas[i]
+        ojo = np.maximum(ojo_de(i), L.y - 124)
         # through the arch: the far bank in shade, the river's light at its foot, the vault above
         t = np.clip((L.y - 104) / 20, 0, 1)
         L.pintar(ojo, (0.22 + 0.5 * t ** 2.5) * (1 + 0.15 * L.ruido(1.5, 2)))
-        L.pintar(np.maximum(ojo, -(L.y - 111 + 1.5 - (L.x - x - 3) * 0.45)), 0.12, 0.85)
-    x = (n - 1) * ancho
+        L.pintar(np.maximum(ojo, -(L.y - arranque[i] + 1.5 - (L.x - x - 3) * 0.45)), 0.12, 0.85)
+    x, ancho = pilas[n - 1], pilas[n] - pilas[n - 1]
     ciego = np.maximum(L.elipse(x + ancho / 2, 120, ancho / 2 - 3, ancho / 2 - 4), L.y - 124)
     L.componer(piedra(L, 0.56, hiladas=(110, 2.5), llagas=3), L.cov(ciego))
     # poplars on the bank, a little soft
@@ -537,6 +565,7 @@ def foto_10():
     # the river: the long exposure has smoothed it into a mirror of the arches
     reflejo(L, 124, 124, 174, fuerza=1.0, borroso_v=1.6, borroso_h=0.6, oscuro=0.8, claridad=0.08)
     L.L = L.L + 0.06 * np.clip((L.y - 124) / 50, 0, 1)
+    L.deformar(0.7, 28, 0.25, 2.0)
     rgb = revelar(L, manchas=5, rayas=2, vineta=0.15)
     return L, rgb, 'El puente de Oronda sobre el Tamera, con sus once ojos y el ojo ciego; al fondo, la ciudad y la catedral.', ''
 
@@ -613,6 +642,7 @@ def foto_12():
         r = L.rng.uniform(2, 5)
         C.parte(L.elipse(x, y, r * 1.3, r * 0.6) + 0.3 * L.ruido(1, 2), 0, r * 0.6, 0.7 * (1 + 0.1 * L.ruido(1, 2)))
     C.dibujar(alcance=6, amb=0.3, dif=0.8)
+    L.deformar(0.7, 28, 0.25, 2.0)
     rgb = revelar(L, manchas=5, rayas=2, vineta=0.15)
     return L, rgb, 'Las ruinas del monasterio de Santa María de la Hoz, en el fondo de la hoz.', ''
 
@@ -746,6 +776,7 @@ def foto_14():
         rr = L.rng.uniform(2, 5)
         C.parte(L.elipse(x, y, rr * 1.4, rr * 0.7), 0, rr * 0.6, 0.62)
     C.dibujar(alcance=6)
+    L.deformar(0.7, 28, 0.25, 2.0)
     rgb = revelar(L, manchas=6, rayas=3, vineta=0.15)
     return L, rgb, 'La casa del Portazgo en Navalzarza, con el puente de un solo ojo sobre el Arlaz y el Cuervo detrás.', ''
 

@@ -61,11 +61,17 @@ def piedra(L, luz, celda=2.5, hiladas=None, llagas=None, variacion=0.08):
             u = (L.x + (fila % 2) * llagas / 2 + 0.2 * llagas * np.sin(fila * 7.1)) / llagas
             col = np.floor(u)
             h = np.sin(fila * 12.9898 + col * 78.233) * 43758.5453
-            tono = 1 + 0.07 * ((h - np.floor(h)) - 0.5) * 2
+            tono = 1 + 0.13 * ((h - np.floor(h)) - 0.5) * 2
             junta = junta | (np.abs(u % 1 - 0.5) > 0.47)
-        v = v * tono * np.where(junta, 0.9, 1.0)
+        # each course sits a little proud: its top arris catches the sun, the joint under it is dark
+        f = ((yy - y0) / paso) % 1
+        v = v * tono * np.where(junta, 0.84, 1.0) * (1 + 0.05 * np.exp(-(f / 0.12) ** 2) - 0.06 * np.exp(-((1 - f) / 0.1) ** 2))
+    # weathering: broad stains of damp and lichen, rain streaks from the ledges, chipped faces
+    mancha = L.ruido(celda * 9, 3)
+    v = v * (1 - 0.1 * np.clip(mancha, 0, None) + 0.04 * np.clip(-mancha, 0, None))
     chorreo = L.ruido(3, 3, aniso=(0.25, 5))
-    v = v * (1 - 0.07 * np.clip(chorreo, 0, None))
+    v = v * (1 - 0.11 * np.clip(chorreo, 0, None))
+    v = v * (1 - 0.12 * (L.ruido(celda * 0.6, 2) > 0.75))
     return v.astype(F)
 
 

@@ -1,0 +1,257 @@
+"""A head modelled in three dimensions and seen through the camera: skull, jaw, cheekbones, brow,
+sockets with their eyes, nose, lips, chin, ears, neck, and the hair and beard as shells over
+them. It is traced along the camera's axis, so a head turned three-quarters shows its far cheek
+foreshortened and its nose against it, and what comes out is a height field that the body's one
+light shades like every other part."""
+import math
+
+import numpy as np
+
+from scipy import ndimage
+
+from albumina import ESCALA, F
+
+# --- distance functions over arrays of points (head units: about a centimetre) -----------------
+
+
+def _elipsoide(x, y, z, c, r):
+    px, py, pz = (x - c[0]) / r[0], (y - c[1]) / r[1], (z - c[2]) / r[2]
+    k0 = np.sqrt(px * px + py * py + pz * pz)
+    k1 = np.sqrt((px / r[0]) ** 2 + (py / r[1]) ** 2 + (pz / r[2]) ** 2) + 1e-6
+    return k0 * (k0 - 1) / k1
+
+
+def _capsula(x, y, z, a, b, ra, rb=None):
+    rb = ra if rb is None else rb
+    px, py, pz = x - a[0], y - a[1], z - a[2]
+    dx, dy, dz = b[0] - a[0], b[1] - a[1], b[2] - a[2]
+    t = np.clip((px * dx + py * dy + pz * dz) / (dx * dx + dy * dy + dz * dz), 0, 1)
+    return np.sqrt((px - t * dx) ** 2 + (py - t * dy) ** 2 + (pz - t * dz) ** 2) - (ra + (rb - ra) * t)
+
+
+def _smin(a, b, k):
+    h = np.clip(0.5 + 0.5 * (b - a) / k, 0, 1)
+    return b * (1 - h) + a * h - k * h * (1 - h)
+
+
+def _smax(a, b, k):
+    return -_smin(-a, -b, k)
+
+
+class _Modelo:
+    def __init__(self, mujer, barba, bigote, patillas, calvo, edad, pelo_vol, ruido):
+        self.mujer, self.barba, self.bigote = mujer, barba, bigote
+        self.patillas, self.calvo, self.edad = patillas, calvo, edad
+        self.vol = pelo_vol
+        self.ruido = ruido  # a roughness per pixel (constant along the ray)
+
+    def piel(self, x, y, z):
+        m = self.mujer
+        w = 0.93 if m else 1.0
+        craneo = _elipsoide(x, y, z, (0, -3.4, -1.2), (6.9 * w, 8.3, 8.2))
+        cara = _elipsoide(x, y, z, (0, 2.6, 0.2), (5.5 * w * w, 6.6, 5.5))
+        d = _smin(craneo, cara, 2.0)
+        # the jaw's angle below the ears, the chin forward
+        for lado in (-1, 1):
+            d = _smin(d, _capsula(x, y, z, (lado * 4.8 * w, 3.4, -1.0), (lado * 1.8 * w, 8.5, 2.0), 0.9 if m else 1.4), 1.6)
+        d = _smin(d, _elipsoide(x, y, z, (0, 8.2, 2.9), (2.0 * w, 1.6 * w, 2.0)), 1.4)
+        # cheekbones and the brow
+        for lado in (-1, 1):
+            d = _smin(d, _elipsoide(x, y, z, (lado * 3.6 * w * w, 0.9, 3.4), (2.0 * w, 1.4, 2.0)), 1.2)
+        d = _smin(d, _capsula(x, y, z, (-4.2, -2.6, 4.3 - 0.4 * m), (4.2, -2.6, 4.3 - 0.4 * m), 1.25 if not m else 0.75), 1.2 + 0.6 * m)
+        # the sockets sink under the brow, the eyes sit in them
+        for lado in (-1, 1):
+            d = _smax(d, -_elipsoide(x, y, z, (lado * 2.75, -0.9, 6.1), (2.0, 1.5, 1.7)), 0.8)
+        ojos = np.minimum(*(_elipsoide(x, y, z, (lado * 2.75, -0.75, 4.2), (1.25, 1.25, 1.25)) for lado in (-1, 1)))
+        # lids: a fold over the top of each eye, a softer one under it
+        for lado in (-1, 1):
+            d = _smin(d, _capsula(x, y, z, (lado * 1.6, -1.45, 5.15), (lado * 3.9, -1.35, 4.8), 0.3), 0.3)
+            d = _smin(d, _capsula(x, y, z, (lado * 1.7, -0.05, 5.05), (lado * 3.8, 0.0, 4.7), 0.18), 0.35)
+        # the nose: its bridge from between the brows to the tip, its wings
+        d = _smin(d, _capsula(x, y, z, (0, -1.3, 5.8), (0, 2.8, 7.5 - 0.7 * m), 0.8 * w, 1.05 * w), 0.8)
+        for lado in (-1, 1):
+            d = _smin(d, _elipsoide(x, y, z, (lado * 1.15 * w * w, 3.25, 6.2 - 0.3 * m), (0.85 * w, 0.7 * w, 0.9)), 0.5)
+        d = _smax(d, -_capsula(x, y, z, (-0.9, 3.95, 6.9), (0.9, 3.95, 6.9), 0.35), 0.3)
+        # the lips and the line between them, the groove under the lower one
+        d = _smin(d, _capsula(x, y, z, (-1.5 * w * w, 5.3, 5.25), (1.5 * w * w, 5.3, 5.25), 0.34), 0.8)
+        d = _smin(d, _capsula(x, y, z, (-1.2 * w * w, 6.2, 5.05), (1.2 * w * w, 6.2, 5.05), 0.44), 0.8)
+        d = _smax(d, -_capsula(x, y, z, (-2.0, 5.75, 6.6), (2.0, 5.75, 6.6), 0.22), 0.15)
+        d = _smax(d, -_capsula(x, y, z, (-1.4, 7.15, 6.05), (1.4, 7.15, 6.05), 0.35), 0.5)
+        if self.edad:
+            for lado in (-1, 1):
+                d = _smax(d, -_capsula(x, y, z, (lado * 1.9, 3.6, 6.5), (lado * 3.0, 6.9, 5.4), 0.3), 0.3 * self.edad + 0.05)
+        # ears (a woman of the day smooths her hair down over them)
+        if not self.mujer:
+            for lado in (-1, 1):
+                oreja = _elipsoide(x, y, z, (lado * 6.7, -0.2, -1.4), (1.0, 2.8, 1.8))
+                oreja = _smax(oreja, -_elipsoide(x, y, z, (lado * 7.3, -0.1, -1.0), (0.55, 1.8, 1.2)), 0.3)
+                d = np.minimum(d, oreja)
+        # the neck, under the jaw and behind it
+        cuello = _capsula(x, y, z, (0, 5.0, -5.2), (0, 17, -5.6), 3.8 if self.mujer else 4.1)
+        d = _smin(d, cuello, 1.5)
+        return d, ojos
+
+    def pelo(self, x, y, z):
+        v = self.vol
+        phi = np.arctan2(x, z + 1.2)
+        c = np.cos(phi)
+        if self.mujer:
+            # parted in the middle, smoothed in two bands over the ears, gathered behind
+            casco = _elipsoide(x, y, z, (0, -3.6, -1.2), (6.9 * 0.93 + 0.5, 8.3 + 0.6, 8.2 + 0.5))
+            for lado in (-1, 1):
+                casco = _smin(casco, _elipsoide(x, y, z, (lado * 5.6, 0.6, -0.6), (2.0, 3.4, 3.4)), 1.5)
+            linea = -8.0 + (1 - c) * 8.0 + np.clip(np.abs(x) - 3.2, 0, None) * 1.2
+            d = _smax(casco, (y - linea) * 0.6, 0.6)
+            raya = np.exp(-(x / 0.35) ** 2) * (y < -6)
+            return d + 0.35 * raya, None
+        casco = _elipsoide(x, y, z, (0, -3.7, -1.2), (6.9 + 0.45 * v, 8.3 + 0.8 * v, 8.2 + 0.5 * v))
+        # parted on the left, the hair swept over and thick above the right ear
+        casco = _smin(casco, _elipsoide(x, y, z, (4.6, -4.2, -1.0), (3.0, 3.6, 5.0)), 1.5)
+        casco = _smin(casco, _elipsoide(x, y, z, (-5.0, -3.4, -1.5), (2.2, 3.0, 4.5)), 1.5)
+        casco = casco + 0.5 * np.exp(-((x + 2.6) / 0.4) ** 2) * (y < -7)
+        frente = -9.0 + 2.2 * self.calvo
+        linea = frente + (1 - c) * (7.0 - 1.6 * self.calvo) + 1.2 * np.clip(np.abs(x) - 2.8, 0, 3) * (1 - 0.6 * self.calvo)
+        if self.patillas or self.barba:
+            linea = linea + 4.5 * np.exp(-((np.abs(phi) - 1.2) / 0.25) ** 2)
+        d = _smax(casco, (y - linea) * 0.7 + 0.15 * self.ruido, 0.6)
+        return d, None
+
+    def barba_d(self, x, y, z, dp=None):
+        if not self.barba:
+            return None
+        if dp is None:
+            dp = self.piel(x, y, z)[0]
+        # a growth over the skin: thin at its edge, which runs from the sideburn across the cheek
+        # to the corner of the mouth, thick over the jaw and chin
+        borde = np.minimum(7.0, 10.0 - 1.3 * np.abs(x)) + 0.25 * self.ruido
+        grueso = 1.7 * np.clip((y - borde) / 2.2, 0, 1) ** 0.7 + 1.6 * np.clip((y - 8.0) / 3.0, 0, 1)
+        d = np.where(y > borde, dp - grueso - 0.05, 1.0 + (borde - y))
+        # and no farther than the jaw and a little below the chin
+        contorno = _smin(_elipsoide(x, y, z, (0, 3.6, 0.4), (6.6, 8.4, 7.2)), _elipsoide(x, y, z, (0, 9.6, 2.8), (3.4, 3.2, 3.2)), 1.5)
+        d = np.maximum(d, contorno)
+        d = np.maximum(d, -_capsula(x, y, z, (-1.6, 6.3, 6.2), (1.6, 6.3, 6.2), 0.9))
+        return d
+
+    def bigote_d(self, x, y, z):
+        if not (self.bigote or self.barba):
+            return None
+        return np.minimum(*(_capsula(x, y, z, (lado * 0.2, 4.55, 7.0), (lado * 3.1, 6.0, 5.4), 0.85, 0.55) for lado in (-1, 1))) \
+            + 0.2 * self.ruido
+
+    def total(self, x, y, z):
+        dp, ojos = self.piel(x, y, z)
+        d = np.minimum(dp, ojos)
+        for f in (self.pelo(x, y, z)[0], self.barba_d(x, y, z, dp), self.bigote_d(x, y, z)):
+            if f is not None:
+                d = np.minimum(d, f)
+        return d
+
+
+def cabeza3d(C, cx, cy, s, z=20.0, mujer=False, barba=False, bigote=False, pelo=0.12, giro=0.0,
+             mirada=0.0, edad=0.0, patillas=False, piel=0.7, calvo=0.0, volumen=1.0):
+    """The head centred at (cx, cy) (between the eyes and the mouth), s picture pixels to its
+    unit; giro -1..1 turns it (+ toward our right, 1 is about a three-quarter view)."""
+    L = C.L
+    ang = giro * 0.75
+    ca, sa = math.cos(ang), math.sin(ang)
+    # the pixels near the head, flattened
+    sel = (np.abs(L.x - cx) < 12 * s) & (L.y > cy - 15 * s) & (L.y < cy + 24 * s)
+    idx = np.nonzero(sel)
+    X = ((L.x[idx] - cx) / s).astype(F)
+    Y = ((L.y[idx] - cy) / s).astype(F)
+    rugoso = (L.ruido(0.7 * s, 2)[idx]).astype(F)
+    M = _Modelo(mujer, barba, bigote, patillas, calvo, edad, volumen, rugoso)
+
+    def en_cabeza(zv):
+        # the camera's point (X, Y, zv) in the head's own frame
+        return ca * X - sa * (zv + 1.2), Y, sa * X + ca * (zv + 1.2) - 1.2
+
+    # march from in front of the face toward the back of the head
+    zv = np.full(X.shape, 14.0, F)
+    minimo = np.full(X.shape, 1e3, F)
+    golpe = np.zeros(X.shape, bool)
+    for _ in range(70):
+        hx, hy, hz = en_cabeza(zv)
+        d = M.total(hx, hy, hz)
+        minimo = np.minimum(minimo, d)
+        golpe |= d < 0.02
+        zv = np.where(golpe, zv, np.maximum(zv - np.maximum(d, 0.02) * 0.9, -14.0))
+        if (zv < -14).all():
+            break
+    golpe &= zv > -13
+    hx, hy, hz = en_cabeza(zv)
+    dp, ojos = M.piel(hx, hy, hz)
+    dpelo = M.pelo(hx, hy, hz)[0]
+    db = M.barba_d(hx, hy, hz, dp)
+    dm = M.bigote_d(hx, hy, hz)
+
+    # surface tones: skin, brows, lips, eyes, hair
+    alb = np.full(X.shape, piel, F) * (1 + 0.03 * rugoso)
+    bri = np.zeros(X.shape, F)
+    for lado in (-1, 1):
+        ceja = np.exp(-((hx - lado * 3.0) / (1.9 if not mujer else 1.5)) ** 4 - ((hy + 2.85 + 0.25 * np.abs(hx - lado * 2.4)) / 0.42) ** 2)
+        alb = alb * (1 - (0.5 if not mujer else 0.32) * ceja * (hz > 2))
+    labios = np.exp(-(hx / 1.9) ** 4 - ((hy - 5.8) / 0.8) ** 2) * (hz > 4)
+    alb = alb * (1 - 0.18 * labios)
+    en_ojo = (ojos <= dp) & (ojos < 0.2)
+    # on the eyeball: a dull white, the iris and pupil where it looks, the lid's shadow on top
+    gx = math.sin(mirada * 0.35)
+    for lado in (-1, 1):
+        ex, ey, ez = hx - lado * 2.75, hy + 0.75, hz - 4.2
+        n = np.sqrt(ex * ex + ey * ey + ez * ez) + 1e-6
+        hacia = (ex * gx + ez * math.cos(mirada * 0.35)) / n
+        iris = np.clip((hacia - 0.8) / 0.08, 0, 1)
+        tono = 0.42 * (1 - 0.7 * iris) * (1 - 0.45 * np.clip((-ey - 0.35) / 0.4, 0, 1))
+        este = en_ojo & (np.abs(hx - lado * 2.75) < 1.6)
+        alb = np.where(este, tono, alb)
+        bri = np.where(este, 1.2, bri)
+    # the line of the lashes along the upper lid
+    for lado in (-1, 1):
+        pest = np.exp(-((hx - lado * 2.75) / 1.5) ** 4 - ((hy + 1.3 - 0.12 * (hx - lado * 2.75) ** 2) / 0.28) ** 2)
+        alb = alb * (1 - 0.4 * pest * (hz > 4))
+    cabello = pelo * 1.5 * (1 + 0.18 * L.ruido(0.4 * s, 2, aniso=(0.5, 1.6))[idx])
+    en_pelo = dpelo < dp + 0.05
+    # at the hairline the hair thins onto the skin
+    k = np.clip((dp - dpelo) / 0.5, 0, 1) * en_pelo
+    alb = alb * (1 - k) + cabello * k
+    bri = np.where(en_pelo, 0.55, bri)
+    if db is not None:
+        en_barba = (db < dp + 0.05) & (db < dpelo + 0.05)
+        # the beard thins out toward its edge on the cheek, the skin showing through
+        k = np.clip((dp - db) / 0.9, 0, 1) * en_barba
+        barba = pelo * 2.6 * (1 + 0.25 * L.ruido(0.3 * s, 2, aniso=(0.5, 1.5))[idx])
+        alb = alb * (1 - k) + barba * k
+        bri = np.where(en_barba, 0.3, bri)
+    if dm is not None:
+        en_big = dm < np.minimum(dp, dpelo) + 0.05
+        alb = np.where(en_big, pelo * 1.6, alb)
+        bri = np.where(en_big, 0.25, bri)
+
+    # the height toward the camera, with the hair's combing and the beard's curl as relief
+    h = z + zv * s
+    if not mujer:
+        th = np.arctan2(hx + 2.5, -hy - 12)
+        peine = 0.12 * s * np.sin(th * 60 + 0.8 * rugoso)
+    else:
+        peine = 0.1 * s * np.sin((hy + 0.4 * np.abs(hx)) * 2.4)
+    h = h + np.where(en_pelo, peine + 0.3 * s * L.ruido(1.8 * s, 2)[idx] * np.clip((dp - dpelo) / 0.8, 0, 1), 0)
+    if db is not None:
+        h = h + np.where(en_barba, 0.2 * s * L.ruido(0.6 * s, 2, aniso=(0.6, 1.6))[idx], 0)
+
+    # the outline: a hit covers its pixel; a ray that passes close covers a part of it, with the
+    # tones of the nearest hit
+    dd = np.where(golpe, -1.0, np.maximum(minimo, 0) * s + 0.5 / ESCALA).astype(F)
+    Hh = _lleno(L, idx, np.where(golpe, h, np.nan), np.nan)
+    falta = np.isnan(Hh)
+    if falta.all():
+        return
+    _, (iy, ix) = ndimage.distance_transform_edt(falta, return_indices=True)
+    A = _lleno(L, idx, alb, piel)[iy, ix]
+    B = _lleno(L, idx, bri, 0.0)[iy, ix]
+    C.partes.append((_lleno(L, idx, dd, 1e3), Hh[iy, ix].astype(F), A.astype(F), B.astype(F)))
+
+
+def _lleno(L, idx, v, fill):
+    a = np.full((L.H, L.W), fill, F)
+    a[idx] = v
+    return a
