@@ -6,7 +6,7 @@
 
 namespace {
 // «majada» in the first chapter of the first legend, as the legend window opens, in its client area.
-const QPoint Majada(369, 478);
+const QPoint Majada(323, 231);
 const QString TituloNota = QStringLiteral("Glosario: majada");
 }
 
