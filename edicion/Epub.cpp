@@ -104,6 +104,10 @@ figcaption { font-style: italic; margin-top: 0.4em; }
 div.portada { text-align: center; margin: 0; padding: 0; }
 div.portada img { max-width: 100%; max-height: 100vh; }
 nav ol { list-style: none; }
+dl.glosario { margin: 0; }
+dl.glosario dt { margin: 0.7em 0 0 0; }
+dl.glosario dfn { font-style: normal; font-weight: bold; }
+dl.glosario dd { margin: 0 0 0 1.5em; text-align: justify; }
 )";
 
 struct Entrada {
@@ -277,6 +281,20 @@ QByteArray Epub(const Libro &libro, QString *error)
         }
         indice += QStringLiteral("</ol>\n</li>\n");
     }
+    // The glossary, an appendix of its own after the works.
+    QString marcaGlosario;
+    if (!libro.glosario.isEmpty()) {
+        const QString href = QStringLiteral("texto/glosario.xhtml");
+        QString h = cabecera(TituloGlosario) + QStringLiteral("<body>\n<section epub:type=\"glossary\">\n<h1>%1</h1>\n<dl class=\"glosario\">\n")
+                                                   .arg(x(TituloGlosario));
+        for (const Termino &t : libro.glosario)
+            h += QStringLiteral("<dt epub:type=\"glossterm\"><dfn>%1</dfn></dt>\n<dd epub:type=\"glossdef\">%2</dd>\n").arg(x(t.lema), x(t.definicion));
+        h += QStringLiteral("</dl>\n</section>\n</body>\n</html>\n");
+        cuerpo << Entrada{QStringLiteral("OEBPS/") + href, h.toUtf8()};
+        anadir(m, QStringLiteral("glosario"), href, QStringLiteral("application/xhtml+xml"), QString(), true);
+        indice += QStringLiteral("<li><a href=\"%1\">%2</a></li>\n").arg(href, x(TituloGlosario));
+        marcaGlosario = QStringLiteral("<li><a epub:type=\"glossary\" href=\"%1\">%2</a></li>\n").arg(href, x(TituloGlosario));
+    }
     for (const QString &f : fotos) {
         const QString nombre = nombreFoto(f);
         cuerpo << Entrada{QStringLiteral("OEBPS/imagenes/") + nombre, jpeg(Arte::DibujarSvg(f, 2.0)), false};
@@ -288,8 +306,8 @@ QByteArray Epub(const Libro &libro, QString *error)
                                        "<nav epub:type=\"landmarks\" hidden=\"hidden\">\n<ol>\n"
                                        "<li><a epub:type=\"cover\" href=\"texto/portada.xhtml\">Portada</a></li>\n"
                                        "<li><a epub:type=\"toc\" href=\"nav.xhtml\">Índice</a></li>\n"
-                                       "</ol>\n</nav>\n</body>\n</html>\n")
-                            .arg(indice);
+                                       "%2</ol>\n</nav>\n</body>\n</html>\n")
+                            .arg(indice, marcaGlosario);
     cuerpo.prepend(Entrada{QStringLiteral("OEBPS/nav.xhtml"), nav.toUtf8()});
     cuerpo << Entrada{QStringLiteral("OEBPS/estilo.css"), QByteArray(Estilo)};
     anadir(m, QStringLiteral("estilo"), QStringLiteral("estilo.css"), QStringLiteral("text/css"));

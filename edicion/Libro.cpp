@@ -1,5 +1,6 @@
 #include "edicion/Libro.h"
 #include "corpus/Datos.h"
+#include "corpus/Glosario.h"
 #include "corpus/Textos.h"
 #include "gallery/Album.h"
 #include "gallery/Documentos.h"
@@ -389,17 +390,36 @@ Seccion HacerSeccion(Parte parte)
     return {};
 }
 
+QList<Termino> GlosarioDe(const QList<Seccion> &secciones)
+{
+    const std::vector<Glosario::Entrada> &entradas = Glosario::Entradas();
+    std::vector<bool> esta(entradas.size(), false);
+    for (const Seccion &s : secciones)
+        for (const Obra &o : s.obras)
+            for (const Unidad &u : o.unidades)
+                for (const Bloque &b : u.bloques)
+                    for (const Glosario::Hallazgo &h : Glosario::Buscar(b.lineas.join(QLatin1Char('\n')), entradas))
+                        esta[std::size_t(h.entrada)] = true;
+    QList<Termino> t;
+    for (std::size_t i = 0; i < entradas.size(); ++i)
+        if (esta[i])
+            t << Termino{entradas[i].lema, entradas[i].definicion};
+    return t;
+}
+
 Libro Obras()
 {
     Libro l{TituloObras, Autor, {}};
     for (int p = 0; p < NumPartes; ++p)
         l.secciones << HacerSeccion(Parte(p));
+    l.glosario = GlosarioDe(l.secciones);
     return l;
 }
 
 Libro SoloSeccion(Parte parte)
 {
     Libro l{QStringLiteral("%1: %2").arg(TituloObras, TituloSeccion(parte)), Autor, {HacerSeccion(parte)}};
+    l.glosario = GlosarioDe(l.secciones);
     return l;
 }
 
@@ -413,6 +433,7 @@ Libro SoloObra(Parte parte, int obra)
     s.obras = {o};
     if (!o.titulo.isEmpty())
         l.titulo = o.titulo;
+    l.glosario = GlosarioDe(l.secciones);
     return l;
 }
 
@@ -426,6 +447,7 @@ Libro SoloUnidad(Parte parte, int obra, int unidad)
         return Libro{l.titulo, Autor, {}};
     const Unidad u = o.unidades[unidad];
     o.unidades = {u};
+    l.glosario.clear();
     QString nombre = u.nombre;
     if (!nombre.isEmpty())
         nombre[0] = nombre[0].toLower();

@@ -50,16 +50,26 @@ struct Seccion {
     QList<Obra> obras;
 };
 
+// An entry of the glossary as an appendix sets it.
+struct Termino {
+    QString lema;
+    QString definicion;
+};
+
 struct Libro {
     QString titulo;
     QString autor;
     QList<Seccion> secciones;
+    QList<Termino> glosario;  // the appendix, in the glossary's order; empty: none
 };
 
 inline const QString Autor = QStringLiteral("Ortavel");
 inline const QString TituloObras = QStringLiteral("Obras de Ortavel");
 
 // The whole works, in the order of the menu; or one section of them, as a book of its own.
+// Either ends with the glossary of the words that stand in it: the whole works with every entry,
+// a section or a work with the entries of its own texts (a reader of the letters alone has no use
+// for the words of the legends). A single unit is a page to print and carries none.
 Libro Obras();
 Libro SoloSeccion(Parte parte);
 Seccion HacerSeccion(Parte parte);
@@ -79,6 +89,12 @@ QList<Bloque> BloquesProsa(const QString &texto);
 // Whether the unit's text opens with its own title as a centred heading (the documentation's
 // pages do): the book then sets no heading of its own above it.
 bool AbreConSuTitulo(const Unidad &u);
+
+// The glossary's entries whose forms stand in the texts of `secciones`, in the glossary's order.
+QList<Termino> GlosarioDe(const QList<Seccion> &secciones);
+
+// The title the glossary has as an appendix.
+inline const QString TituloGlosario = QStringLiteral("Glosario");
 
 // "I" .. "MMMCMXCIX"; empty outside 1..3999.
 QString Romano(int n);

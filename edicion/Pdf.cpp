@@ -11,6 +11,7 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QRegularExpression>
+#include <QTextCharFormat>
 #include <QTextLayout>
 
 #include <memory>
@@ -72,13 +73,16 @@ public:
     }
 
     // Lays a text out in `ancho` from `x`; continuation lines start at `xResto`.
-    std::shared_ptr<QTextLayout> maquetar(const QString &texto, const QFont &f, Qt::Alignment a, qreal x, qreal xResto)
+    std::shared_ptr<QTextLayout> maquetar(const QString &texto, const QFont &f, Qt::Alignment a, qreal x, qreal xResto,
+                                          const QList<QTextLayout::FormatRange> &formatos = {})
     {
         auto l = std::make_shared<QTextLayout>(texto, f, d_);
         QTextOption o(a);
         o.setWrapMode(QTextOption::WordWrap);
         l->setTextOption(o);
         l->setCacheEnabled(true);
+        if (!formatos.isEmpty())
+            l->setFormats(formatos);
         l->beginLayout();
         qreal y = 0;
         bool primera = true;
@@ -295,6 +299,34 @@ public:
         }
     }
 
+    // The glossary from a page of its own: each entry a paragraph that opens with its headword
+    // in bold, its lines after the first indented; the running head names the entry the page
+    // opens with, as a dictionary does.
+    void glosario(const QList<Termino> &terminos)
+    {
+        if (terminos.isEmpty())
+            return;
+        obra_ = TituloGlosario;
+        unidad_ = terminos.first().lema;
+        if (!hojaVacia() || hojas_.isEmpty() || !hojas_.last().tituloCentrado.isEmpty())
+            nuevaHoja();
+        else {
+            hojas_.last().obra = obra_;
+            hojas_.last().unidad = unidad_;
+        }
+        marcas_ << Marca{0, TituloGlosario, int(hojas_.size()) - 1, puntos(arriba_ + y_)};
+        colocar(grupo(maquetar(TituloGlosario, letra(PuntosLetra * 1.6), Qt::AlignHCenter, 0, 0), 0, true), false);
+        y_ += linea_;
+        QTextCharFormat negrita;
+        negrita.setFontWeight(QFont::Bold);
+        for (const Termino &t : terminos) {
+            unidad_ = t.lema;
+            const QString texto = t.lema + QStringLiteral("  ") + t.definicion;
+            const QList<QTextLayout::FormatRange> f{{0, int(t.lema.size()), negrita}};
+            colocar(grupo(maquetar(texto, base_, Qt::AlignJustify, 0, 1.5 * linea_, f), linea_ * 0.4));
+        }
+    }
+
     void pintarHoja(QPainter &p, const Hoja &h, int numero, bool folio)
     {
         const QColor tinta(40, 30, 20);
@@ -359,6 +391,7 @@ bool Componer(const Libro &libro, QPagedPaintDevice *dispositivo, QList<Marca> *
     Compositor c(dispositivo);
     const bool obras = libro.secciones.size() > 1;
     c.componer(libro);
+    c.glosario(libro.glosario);
     QList<Hoja> hojas;
     int previas = 0;
     if (obras) {

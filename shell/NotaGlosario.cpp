@@ -136,24 +136,34 @@ protected:
         QAccessible::updateAccessibility(&mostrada);
         QAccessibleEvent aviso(this, QAccessible::Alert);
         QAccessible::updateAccessibility(&aviso);
-        // The box keeps the focus, where a screen reader is: it hears the entry as the box's
-        // description while the note stands.
+        // The focus stays where it was, and a screen reader with it: it hears the entry as the
+        // description of the box and of the widget that has the focus (in the readers their list
+        // of works, as the box hands its focus on; for a poem, the navigator), while the note
+        // stands.
         if (caja_) {
-            antes_ = caja_->accessibleDescription();
-            caja_->setAccessibleDescription(accessibleName() + QStringLiteral(": ") + accessibleDescription());
+            const QString texto = accessibleName() + QStringLiteral(": ") + accessibleDescription();
+            QList<QWidget *> oyentes{caja_};
+            if (QWidget *foco = QApplication::focusWidget(); foco && foco != caja_)
+                oyentes << foco;
+            for (QWidget *w : oyentes) {
+                antes_ << qMakePair(QPointer<QWidget>(w), w->accessibleDescription());
+                w->setAccessibleDescription(texto);
+            }
         }
     }
 
     void hideEvent(QHideEvent *e) override
     {
-        if (caja_)
-            caja_->setAccessibleDescription(antes_);
+        for (const auto &[w, descripcion] : std::as_const(antes_))
+            if (w)
+                w->setAccessibleDescription(descripcion);
+        antes_.clear();
         QLabel::hideEvent(e);
     }
 
 private:
     QPointer<QPlainTextEdit> caja_;
-    QString antes_;
+    QList<QPair<QPointer<QWidget>, QString>> antes_;  // each widget told, and its own description
 };
 
 bool MostrarLugar(QPlainTextEdit *caja, const Lugar &l)

@@ -10,7 +10,8 @@ class QPlainTextEdit;
 // and a small note beside the word shows the entry. The page itself does not change: no
 // selection, no caret moved. The note is a pop-up that never takes the activation, so the
 // window manager's stacking is left as it was; Escape or a click anywhere closes it. A screen
-// reader is told of the note (its name is the headword, its description the definition).
+// reader is told of the note (its name is the headword, its description the definition), and
+// hears the entry where it is: as the description of the box and of the widget with the focus.
 namespace NotaGlosario {
 // Makes `caja` answer a double click on such a word. Once per box.
 void Atender(QPlainTextEdit *caja);

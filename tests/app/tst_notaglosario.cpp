@@ -117,6 +117,9 @@ private slots:
         QVERIFY(caja);
         QTRY_VERIFY(caja->isVisible());
         QWidget *ventana = caja->window();
+        // The window active, the focus where the window puts it.
+        ventana->activateWindow();
+        QTRY_VERIFY(QApplication::focusWidget());
         const auto palabra = palabraEnVista(caja);
         QVERIFY2(palabra, "no glossary word in sight");
         const Aspecto antes = aspecto(caja);
@@ -141,6 +144,11 @@ private slots:
         QCOMPARE(ai->text(QAccessible::Name), palabra->lema);
         QVERIFY(!ai->text(QAccessible::Description).isEmpty());
         QVERIFY(caja->accessibleDescription().startsWith(palabra->lema + QStringLiteral(": ")));
+        // And the widget that has the focus, where the screen reader is (a reader's box hands
+        // its focus to the list of works); each gets its own description back.
+        QWidget *conFoco = QApplication::focusWidget();
+        if (conFoco && conFoco != caja)
+            QVERIFY2(conFoco->accessibleDescription().startsWith(palabra->lema + QStringLiteral(": ")), conFoco->metaObject()->className());
 
         // Escape closes it and nothing else: the window stays.
         QWidget *foco = QApplication::focusWidget() ? QApplication::focusWidget() : caja;
@@ -148,6 +156,8 @@ private slots:
         QTRY_VERIFY(!NotaGlosario::Abierta());
         QVERIFY(ventana->isVisible());
         QVERIFY(!caja->accessibleDescription().startsWith(palabra->lema + QStringLiteral(": ")));
+        if (conFoco && conFoco != caja)
+            QVERIFY(!conFoco->accessibleDescription().startsWith(palabra->lema + QStringLiteral(": ")));
 
         // The context menu asks about the word as it stands, first of all.
         QMenu *menu = menuEn(caja, palabra->punto);

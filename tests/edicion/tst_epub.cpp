@@ -95,6 +95,7 @@ private slots:
         QTest::newRow("obras completas") << -1;
         QTest::newRow("rimas") << int(Parte::Rimas);
         QTest::newRow("álbum") << int(Parte::Album);
+        QTest::newRow("cartas, con las palabras de las cartas") << int(Parte::Cartas);
     }
     void epubcheckNoDaErroresNiAvisos()
     {
@@ -149,6 +150,53 @@ private slots:
         QVERIFY(album.contains(QStringLiteral("<figcaption>Oralda Ferrán</figcaption>")));
         for (int i = 0; i < 15; ++i)
             QVERIFY(e.value(QStringLiteral("OEBPS/imagenes/foto_%1.jpg").arg(i, 2, 10, QLatin1Char('0'))).startsWith("\xff\xd8"));
+    }
+
+    void elGlosarioEsUnApendiceDelLibro_data()
+    {
+        QTest::addColumn<int>("parte");  // -1: the whole works; NumPartes: a poem alone
+        QTest::newRow("obras completas") << -1;
+        QTest::newRow("leyendas") << int(Parte::Leyendas);
+        QTest::newRow("cartas") << int(Parte::Cartas);
+        QTest::newRow("álbum: la palabra de un pie de foto") << int(Parte::Album);
+        QTest::newRow("un poema solo: sin glosario") << NumPartes;
+    }
+    void elGlosarioEsUnApendiceDelLibro()
+    {
+        QFETCH(int, parte);
+        const Libro libro = parte < 0 ? Obras() : parte == NumPartes ? SoloUnidad(Parte::Rimas, 0, 23) : SoloSeccion(Parte(parte));
+        const QMap<QString, QByteArray> e = entradas(parte < 0 ? obras_ : Epub(libro));
+        const QString doc = QString::fromUtf8(e.value(QStringLiteral("OEBPS/texto/glosario.xhtml")));
+        const QString opf = QString::fromUtf8(e.value(QStringLiteral("OEBPS/content.opf")));
+        const QString nav = QString::fromUtf8(e.value(QStringLiteral("OEBPS/nav.xhtml")));
+        const QString enIndice = QStringLiteral("<li><a href=\"texto/glosario.xhtml\">Glosario</a></li>");
+        if (libro.glosario.isEmpty()) {
+            QVERIFY(!e.contains(QStringLiteral("OEBPS/texto/glosario.xhtml")));
+            QVERIFY(!opf.contains(QLatin1String("glosario")));
+            QVERIFY(!nav.contains(QLatin1String("glosario")));
+            return;
+        }
+        // Its own document, the last of the reading order, in the contents and the landmarks.
+        const QStringList lomo = opf.section(QLatin1String("<spine>"), 1).section(QLatin1String("</spine>"), 0, 0)
+                                     .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        QCOMPARE(lomo.last(), QStringLiteral("<itemref idref=\"glosario\"/>"));
+        QVERIFY(opf.contains(QLatin1String("<item id=\"glosario\" href=\"texto/glosario.xhtml\" media-type=\"application/xhtml+xml\"/>")));
+        QCOMPARE(nav.count(enIndice), 1);
+        QVERIFY(nav.indexOf(enIndice) > nav.lastIndexOf(QLatin1String("href=\"texto/") + libro.secciones.last().id));
+        QVERIFY(nav.contains(QLatin1String("<a epub:type=\"glossary\" href=\"texto/glosario.xhtml\">Glosario</a>")));
+        // Every entry of the book, in order: headword, then definition.
+        QVERIFY(doc.contains(QLatin1String("<h1>Glosario</h1>")));
+        static const QRegularExpression par(QStringLiteral("<dt epub:type=\"glossterm\"><dfn>([^<]*)</dfn></dt>\n<dd epub:type=\"glossdef\">([^<]*)</dd>"));
+        QList<Termino> leidos;
+        for (auto it = par.globalMatch(doc); it.hasNext();) {
+            const auto m = it.next();
+            leidos << Termino{m.captured(1), m.captured(2).replace(QLatin1String("&quot;"), QLatin1String("\"")).replace(QLatin1String("&amp;"), QLatin1String("&"))};
+        }
+        QCOMPARE(leidos.size(), libro.glosario.size());
+        for (qsizetype i = 0; i < leidos.size(); ++i) {
+            QCOMPARE(leidos[i].lema, libro.glosario[i].lema);
+            QCOMPARE(leidos[i].definicion, libro.glosario[i].definicion);
+        }
     }
 
     void elVersoVaEnVersosYEstrofas()

@@ -1,5 +1,6 @@
 #include "edicion/Libro.h"
 #include "corpus/Datos.h"
+#include "corpus/Glosario.h"
 #include "corpus/Textos.h"
 #include "gallery/Documentos.h"
 #include "poems/Rimas.h"
@@ -153,6 +154,68 @@ private slots:
             QCOMPARE(b.tipo, Tipo::Foto);
             QVERIFY(!b.lineas.value(0).isEmpty());
         }
+    }
+
+    void elGlosarioLlevaLasPalabrasDelLibro_data()
+    {
+        QTest::addColumn<QStringList>("textos");  // one unit each, as prose
+        QTest::addColumn<QStringList>("lemas");
+        QTest::newRow("en el orden del glosario, no en el del texto")
+            << QStringList{QStringLiteral("\tA tres leguas de allí llamaron a hacendera.")}
+            << QStringList{QStringLiteral("hacendera"), QStringLiteral("legua")};
+        QTest::newRow("una vez aunque esté en dos unidades")
+            << QStringList{QStringLiteral("\tLa legua primera."), QStringLiteral("\tY la legua segunda, y otra hacendera.")}
+            << QStringList{QStringLiteral("hacendera"), QStringLiteral("legua")};
+        QTest::newRow("una forma de varias palabras partida entre dos versos")
+            << QStringList{QStringLiteral("Medía tres\nvaras de alto")} << QStringList{QStringLiteral("vara")};
+        QTest::newRow("la palabra sola no es la forma de varias")
+            << QStringList{QStringLiteral("\tCortó varas de fresno.")} << QStringList{};
+        QTest::newRow("dentro de otra palabra no cuenta")
+            << QStringList{QStringLiteral("\tLas haciendas y los leguleyos.")} << QStringList{};
+    }
+    void elGlosarioLlevaLasPalabrasDelLibro()
+    {
+        QFETCH(QStringList, textos);
+        QFETCH(QStringList, lemas);
+        Obra o{QStringLiteral("prueba"), QStringLiteral("Prueba"), {}};
+        for (const QString &t : textos)
+            o.unidades << Unidad{QStringLiteral("u"), QStringLiteral("u"), QStringLiteral("u"), BloquesProsa(t)};
+        QStringList hallados;
+        for (const Termino &t : GlosarioDe({Seccion{Parte::Leyendas, QStringLiteral("s"), QStringLiteral("S"), {o}}})) {
+            QVERIFY(!t.definicion.isEmpty());
+            hallados << t.lema;
+        }
+        QCOMPARE(hallados, lemas);
+    }
+
+    void cadaLibroLlevaSuGlosario()
+    {
+        // The whole works: every entry of the glossary, in its order, each with its definition.
+        const std::vector<Glosario::Entrada> &todas = Glosario::Entradas();
+        const QList<Termino> obras = Obras().glosario;
+        QCOMPARE(obras.size(), qsizetype(todas.size()));
+        for (qsizetype i = 0; i < obras.size(); ++i) {
+            QCOMPARE(obras[i].lema, todas[std::size_t(i)].lema);
+            QCOMPARE(obras[i].definicion, todas[std::size_t(i)].definicion);
+        }
+        // A section, a work: the entries of their own texts, fewer than all; a page printed
+        // alone carries none.
+        auto lemas = [](const QList<Termino> &g) {
+            QStringList l;
+            for (const Termino &t : g)
+                l << t.lema;
+            return l;
+        };
+        const QStringList cartas = lemas(SoloSeccion(Parte::Cartas).glosario);
+        QVERIFY(!cartas.isEmpty());
+        QVERIFY(cartas.size() < obras.size());
+        const QStringList carta = lemas(SoloObra(Parte::Cartas, 2).glosario);
+        QVERIFY(!carta.isEmpty());
+        QVERIFY(carta.size() < cartas.size());
+        for (const QString &l : carta)
+            QVERIFY2(cartas.contains(l), qPrintable(l));
+        QVERIFY(SoloUnidad(Parte::Leyendas, 0, 0).glosario.isEmpty());
+        QVERIFY(!SoloObra(Parte::Leyendas, 0).glosario.isEmpty());
     }
 
     void unaParteDeLaObraEsUnLibroDeSuyo()

@@ -44,6 +44,21 @@ QStringList lineasDelCuerpo(const QString &pagina, const QStringList &cabezas)
     return l;
 }
 
+// The bookmarks of a PDF as pdftohtml reads them: page (from 1) and title, in order.
+QList<QPair<int, QString>> marcadores(const QString &ruta)
+{
+    const QString xml = Correr(QStringLiteral("pdftohtml"), {QStringLiteral("-xml"), QStringLiteral("-stdout"), QStringLiteral("-i"), QStringLiteral("-q"),
+                                                            QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("1"), ruta})
+                            .texto;
+    static const QRegularExpression item(QStringLiteral("<item page=\"(\\d+)\">([^<]*)</item>"));
+    QList<QPair<int, QString>> l;
+    for (auto it = item.globalMatch(xml); it.hasNext();) {
+        const auto m = it.next();
+        l << qMakePair(m.captured(1).toInt(), m.captured(2).replace(QLatin1String("&amp;"), QLatin1String("&")));
+    }
+    return l;
+}
+
 QString escribir(const QTemporaryDir &dir, const Libro &libro, const QString &nombre)
 {
     const QString ruta = dir.filePath(nombre);
@@ -126,18 +141,12 @@ private slots:
         // One bookmark for each section, work and unit, in the order of the book, each on a page
         // at or after the one before; and the contents.
         SALTAR_SIN("pdftohtml");
-        const QString xml = Correr(QStringLiteral("pdftohtml"), {QStringLiteral("-xml"), QStringLiteral("-stdout"), QStringLiteral("-i"), QStringLiteral("-q"),
-                                                                QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"), QStringLiteral("1"), ruta})
-                                .texto;
-        static const QRegularExpression item(QStringLiteral("<item page=\"(\\d+)\">([^<]*)</item>"));
         QStringList titulos;
         int antes = 0;
-        for (auto it = item.globalMatch(xml); it.hasNext();) {
-            const auto m = it.next();
-            const int pagina = m.captured(1).toInt();
-            QVERIFY2(pagina >= antes && pagina <= paginas, qPrintable(m.captured(0)));
+        for (const auto &[pagina, titulo] : marcadores(ruta)) {
+            QVERIFY2(pagina >= antes && pagina <= paginas, qPrintable(titulo));
             antes = pagina;
-            titulos << m.captured(2).replace(QLatin1String("&amp;"), QLatin1String("&"));
+            titulos << titulo;
         }
         QStringList esperados{QStringLiteral("Índice")};
         for (const Seccion &s : libro.secciones) {
@@ -149,12 +158,76 @@ private slots:
                     esperados << u.nombre;
             }
         }
+        esperados << QStringLiteral("Glosario");  // the appendix, after the works
         QCOMPARE(titulos, esperados);
         // The contents name each unit with the page it starts on.
         const QString indice = Correr(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), QStringLiteral("-f"), QStringLiteral("2"), QStringLiteral("-l"),
                                                                     QStringLiteral("2"), ruta, QStringLiteral("-")})
                                    .texto;
         QVERIFY2(indice.contains(QRegularExpression(QStringLiteral("a Oralda\\s+\\d+"))), qPrintable(indice));
+        const QString finIndice = Correr(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), QStringLiteral("-f"), QStringLiteral("2"), QStringLiteral("-l"),
+                                                                       QStringLiteral("9"), ruta, QStringLiteral("-")})
+                                      .texto;
+        QVERIFY2(finIndice.contains(QRegularExpression(QStringLiteral("\\n\\s*Glosario\\s+\\d+\\s*\\n"))), qPrintable(finIndice));
+    }
+
+    void elGlosarioVuelveEnteroTrasLasObras_data()
+    {
+        QTest::addColumn<int>("parte");
+        QTest::addColumn<int>("obra");  // -1: the whole section
+        QTest::newRow("cartas") << int(Parte::Cartas) << -1;
+        QTest::newRow("una leyenda") << int(Parte::Leyendas) << 0;
+    }
+    void elGlosarioVuelveEnteroTrasLasObras()
+    {
+        QFETCH(int, parte);
+        QFETCH(int, obra);
+        SALTAR_SIN("pdftohtml");
+        const Libro libro = obra < 0 ? SoloSeccion(Parte(parte)) : SoloObra(Parte(parte), obra);
+        QVERIFY(!libro.glosario.isEmpty());
+        QTemporaryDir dir;
+        const QString ruta = escribir(dir, libro, QStringLiteral("glosario.pdf"));
+        const int paginas = info(ruta).value(QStringLiteral("Pages")).toInt();
+        // The last bookmark, on pages of its own after the works.
+        const QList<QPair<int, QString>> m = marcadores(ruta);
+        QVERIFY(m.size() > 2);
+        QCOMPARE(m.last().second, QStringLiteral("Glosario"));
+        const int desde = m.last().first;
+        QVERIFY(desde > m[m.size() - 2].first);
+        QVERIFY(desde <= paginas);
+        // Read back from there: every entry in order, the headword and then its definition.
+        // Each page's running head names the appendix and the entry the page opens with.
+        const QString leido = Correr(QStringLiteral("pdftotext"), {QStringLiteral("-enc"), QStringLiteral("UTF-8"), QStringLiteral("-f"), QString::number(desde),
+                                                                   ruta, QStringLiteral("-")})
+                                  .texto;
+        QStringList cuerpo, esperado;
+        for (const Termino &t : libro.glosario)
+            esperado << t.lema << t.definicion;
+        qsizetype siguiente = 0;  // the next entry to open
+        QString abierta;
+        for (const QString &pagina : leido.split(QLatin1Char('\f'))) {
+            QStringList l = lineasDelCuerpo(pagina, {});
+            if (l.isEmpty())
+                continue;
+            // The head: «Glosario» and a headword, on one line or two.
+            QString cabeza = l.takeFirst();
+            if (cabeza == QLatin1String("Glosario") && !l.isEmpty())
+                cabeza += QLatin1Char(' ') + l.takeFirst();
+            if (cuerpo.isEmpty() && l.value(0) == QLatin1String("Glosario"))
+                l.removeFirst();  // the appendix's heading
+            QVERIFY2(!l.isEmpty(), qPrintable(pagina));
+            const bool abre = siguiente < libro.glosario.size() && (l[0] == libro.glosario[siguiente].lema ||
+                                                                    l[0].startsWith(libro.glosario[siguiente].lema + QLatin1Char(' ')));
+            QCOMPARE(cabeza, QStringLiteral("Glosario ") + (abre ? libro.glosario[siguiente].lema : abierta));
+            for (const QString &linea : l) {
+                if (siguiente < libro.glosario.size() && (linea == libro.glosario[siguiente].lema ||
+                                                          linea.startsWith(libro.glosario[siguiente].lema + QLatin1Char(' '))))
+                    abierta = libro.glosario[siguiente++].lema;
+                cuerpo << linea;
+            }
+        }
+        QCOMPARE(siguiente, libro.glosario.size());
+        QCOMPARE(cuerpo.join(QLatin1Char(' ')).simplified(), esperado.join(QLatin1Char(' ')).simplified());
     }
 
     void unaEstrofaNoSeParteEntreDosPaginas()
