@@ -254,7 +254,7 @@ class Cuerpo:
             d = d + rizo
         if borde:
             d = d / (borde * ESCALA)
-        self.partes.append((d, h.astype(F), albedo, brillo))
+        self.partes.append((d, h.astype(F), albedo, brillo, None))
 
     def dibujar(self, sombra=True, alcance=25, amb=0.3, dif=0.8, oclu=0.09, fondo_z=None, suave=0.5, borroso=0.0):
         L = self.L
@@ -262,7 +262,10 @@ class Cuerpo:
         alb = np.zeros((L.H, L.W), F)
         bri = np.zeros((L.H, L.W), F)
         a = np.zeros((L.H, L.W), F)
-        for d, h, albedo, brillo in self.partes:
+        # a part modelled in depth (a head) brings its own light, worked out from its true
+        # surface; the others take theirs from the slope of the height field
+        propia = np.full((L.H, L.W), np.nan, F)
+        for d, h, albedo, brillo, luz in self.partes:
             c = L.cov(d)
             encima = (h > Hmax) & (c > 0)
             # antialiased edges between parts of different tone
@@ -270,18 +273,26 @@ class Cuerpo:
             alb = np.where(encima, alb * (1 - mezcla) + np.asarray(albedo, F) * mezcla, alb) if np.ndim(albedo) == 0 else \
                 np.where(encima, alb * (1 - mezcla) + albedo * mezcla, alb)
             bri = np.where(encima, brillo, bri)
+            propia = np.where(encima, np.nan if luz is None else luz, propia)
             Hmax = np.where(encima, h, Hmax)
             a = np.maximum(a, c)
         base = Hmax[a > 0].min() if (a > 0).any() else 0
         Hf = np.where(a > 0, Hmax, base if fondo_z is None else fondo_z).astype(F)
         s = L.sombreado(Hf, suave=suave, amb=amb, dif=dif, brillo=0.0)
+        tiene = np.isfinite(propia)
+        if tiene.any():
+            s = np.where(tiene, amb + dif * np.nan_to_num(propia), s).astype(F)
         # a sheen (hair, silk, polished leather) is the light's own colour, not the surface's
         lustre = bri * L.sombreado(Hf, suave=suave, amb=0, dif=0, brillo=1.0, dureza=14) * 0.35 if bri.any() else 0
         if sombra:
-            sol = 0.56 + 0.44 * L.sombra_arrojada(Hf, alcance=alcance, blando=1.8)
+            bruto = L.sombra_arrojada(Hf, alcance=alcance, blando=1.8)
+            # over a modelled head the broad light leaves only soft, pale shadows (under the
+            # nose, the brow, the hair)
+            sol = np.where(tiene, 0.78 + 0.22 * bruto, 0.56 + 0.44 * bruto) if tiene.any() else 0.56 + 0.44 * bruto
             s = s * sol
             lustre = lustre * sol
-        s = s * L.oclusion(Hf, 3, oclu)
+        oc = L.oclusion(Hf, 3, oclu)
+        s = s * (np.where(tiene, np.sqrt(oc), oc) if tiene.any() else oc)
         L.componer_borroso(alb * s + lustre, a, borroso)
         self.H, self.a = Hf, a
         return a

@@ -24,7 +24,7 @@ import barra  # noqa: E402
 from albumina import Cuerpo, F, Lienzo, carton, cresta, jpeg, revelar, svg  # noqa: E402
 from estudio import (apoyacabezas, cabeza, columna, cortina, fondo, mano, pliegues,  # noqa: E402
                      pliegues_azar, suelo)
-from figuras import brazo, chistera, hombre_de_pie, sentado  # noqa: E402
+from figuras import brazo, chistera, hombre_de_pie, sentado, sombra_pies  # noqa: E402
 from paisaje import (adoquines, arbol, chopo, cielo, cornisa, fantasma, hierba, intemperie,  # noqa: E402
                      monte, perfil, piedra, pinar, reflejo)
 
@@ -128,7 +128,7 @@ def foto_01():
     hh, s = f['hh'], f['s']
     wx, wy = 60 - f['hw'] * 0.78 - 0.22 * hh, f['hom'] + hh * 0.08 + 2.36 * hh
     chistera(C, wx - 3, wy + hh * 0.42, hh * 0.92, hh * 1.0, 60, angulo=math.pi - 0.25)
-    mano(C, wx, wy, s * 1.45, math.pi / 2 + 0.2, z=75, piel=0.42)
+    mano(C, wx, wy, s * 1.45, math.pi / 2 + 0.2, z=75, piel=0.46)
     L.sombra_suelo(L.caja(30, 40, 96, 262), 8, 2, 6, 0.15)
     C.dibujar(alcance=20, amb=0.24, dif=0.9)
     # the shadow on the floor, away from the light
@@ -164,7 +164,7 @@ def foto_03():
     s = 3.0
     cx, cy = 98, 112
     hw = 70
-    top = cy + 10.2 * s + 9
+    top = cy + 10.2 * s + 4
     # the shoulders of the day, dropped and sloping, the sleeves set low on them
     vestido = L.poligono([(cx - hw, 300), (cx - hw * 0.95, top + 84), (cx - hw * 0.87, top + 50), (cx - hw * 0.72, top + 26), (cx - hw * 0.45, top + 8),
                           (cx - 12, top - 6), (cx + 12, top - 6), (cx + hw * 0.45, top + 8), (cx + hw * 0.72, top + 26), (cx + hw * 0.87, top + 50),
@@ -389,7 +389,7 @@ def foto_07():
     C.parte(paleta, 70, 1.5, 0.7 * (1 + 0.05 * L.ruido(2, 2)), brillo=0.3)
     for k, (qx, qy) in enumerate(((px - 6, py + 8), (px - 7, py + 15), (px - 3, py + 22), (px + 2, py + 18))):
         C.parte(L.circulo(qx, qy, 1.5), 72, 1, (0.3, 0.5, 0.2, 0.4)[k])
-    mano(C, px, py - 1, a['s'] * 1.45, math.pi / 2, z=80, piel=0.42)
+    mano(C, px, py - 1, a['s'] * 1.45, math.pi / 2, z=80, piel=0.46)
     b = hombre_de_pie(C, 198, 320, 218, levita=0.09, pantalon=0.26, bigote=True, pelo=0.1, giro=-0.55, z=50,
                       patillas=True, brazo_der=((0.3, 1.15), (-0.15, 1.75), math.pi - 0.3))
     # his music, pressed to his side under the arm
@@ -398,8 +398,9 @@ def foto_07():
     C.parte(musica, 68, 1.2, 0.88 * (1 - 0.35 * (np.abs((L.y - b['hom']) % 3.2 - 1.6) < 0.22)), brillo=0.2)
     brazo(C, (hx, b['hom'] + b['hh'] * 0.3), (hx + 0.3 * b['hh'], b['hom'] + 1.23 * b['hh']), (hx - 0.15 * b['hh'], b['hom'] + 1.83 * b['hh']),
           b['hh'] * 0.2, 72, 0.09 * 1.05, b['s'] * 1.45, math.pi - 0.3)
+    sombra_pies(L, a)
+    sombra_pies(L, b)
     C.dibujar(alcance=22, amb=0.22, dif=0.9)
-    L.sombra_suelo(L.caja(30, 300, 220, 322), 5, 0, 3, 0.25)
     rgb = revelar(L, manchas=6, rayas=3, enfoque=(0.5, 0.38, 0.55, 1.4))
     texto = rotulo(125, 334, 'Arbós, Velarde y Mena', 10, color='#efe1c0')
     return L, rgb, ('Los tres amigos de la corte: Luciano Arbós, el pintor; Tomás Velarde, el periodista, sentado; '
@@ -454,7 +455,7 @@ def foto_09():
     C = Cuerpo(L)
     s = 1.85
     cx, cy = 72, 82
-    top = cy + 10.2 * s + 9
+    top = cy + 10.2 * s + 4
     C.parte(L.poligono([(cx - 42, 198), (cx - 40, top + 44), (cx - 35, top + 24), (cx - 26, top + 10), (cx - 14, top + 1), (cx - 6, top - 4),
                         (cx + 6, top - 4), (cx + 14, top + 1), (cx + 26, top + 10), (cx + 35, top + 24), (cx + 40, top + 44), (cx + 42, 198)]), 0, 22, 0.14,
             relieve=pliegues(L, [[(cx - 20, top + 10), (cx - 22, 190)], [(cx + 20, top + 10), (cx + 22, 190)], [(cx - 4, top + 20), (cx - 6, 190)]], 1.4, 1.2))

@@ -49,16 +49,16 @@ class _Modelo:
         m = self.mujer
         w = 0.93 if m else 1.0
         craneo = _elipsoide(x, y, z, (0, -3.4, -1.2), (6.9 * w, 8.3, 8.2))
-        cara = _elipsoide(x, y, z, (0, 2.6, 0.2), (5.5 * w * w, 6.6, 5.5))
+        cara = _elipsoide(x, y, z, (0, 2.4, 0.2), (5.9 * w * w, 6.4, 5.5))
         d = _smin(craneo, cara, 2.0)
         # the jaw's angle below the ears, the chin forward
         for lado in (-1, 1):
-            d = _smin(d, _capsula(x, y, z, (lado * 4.8 * w, 3.4, -1.0), (lado * 1.8 * w, 8.5, 2.0), 0.9 if m else 1.4), 1.6)
+            d = _smin(d, _capsula(x, y, z, (lado * 4.8 * w, 3.4, -1.0), (lado * 2.0 * w, 8.3, 2.0), 1.3 if m else 1.6), 2.0)
         d = _smin(d, _elipsoide(x, y, z, (0, 8.2, 2.9), (2.0 * w, 1.6 * w, 2.0)), 1.4)
         # cheekbones and the brow
         for lado in (-1, 1):
             d = _smin(d, _elipsoide(x, y, z, (lado * 3.6 * w * w, 0.9, 3.4), (2.0 * w, 1.4, 2.0)), 1.2)
-        d = _smin(d, _capsula(x, y, z, (-4.2, -2.6, 4.3 - 0.4 * m), (4.2, -2.6, 4.3 - 0.4 * m), 1.25 if not m else 0.75), 1.2 + 0.6 * m)
+        d = _smin(d, _capsula(x, y, z, (-4.2, -2.6, 4.3 - 0.4 * m), (4.2, -2.6, 4.3 - 0.4 * m), 1.05 if not m else 0.7), 1.8 + 0.4 * m)
         # the sockets sink under the brow, the eyes sit in them
         for lado in (-1, 1):
             d = _smax(d, -_elipsoide(x, y, z, (lado * 2.75, -0.9, 6.1), (2.0, 1.5, 1.7)), 0.8)
@@ -185,14 +185,41 @@ def cabeza3d(C, cx, cy, s, z=20.0, mujer=False, barba=False, bigote=False, pelo=
     db = M.barba_d(hx, hy, hz, dp)
     dm = M.bigote_d(hx, hy, hz)
 
+    # the surface's true normal, from the distance field, turned back into the camera's frame
+    e = 0.06
+    gxh = M.total(hx + e, hy, hz) - M.total(hx - e, hy, hz)
+    gyh = M.total(hx, hy + e, hz) - M.total(hx, hy - e, hz)
+    gzh = M.total(hx, hy, hz + e) - M.total(hx, hy, hz - e)
+    n = np.sqrt(gxh * gxh + gyh * gyh + gzh * gzh) + 1e-6
+    nhx, nhy, nhz = gxh / n, gyh / n, gzh / n
+    nx, ny, nz = ca * nhx + sa * nhz, nhy, -sa * nhx + ca * nhz
+    lx, ly, lz = (float(v) for v in C.L.luz)
+    # the studio's skylight is a broad window: its light wraps round the forms and the shadow
+    # side still gets what the room gives back, so the planes of a face blend into each other
+    ndl = nx * lx + ny * ly + nz * lz
+    envuelta = np.clip((ndl + 0.5) / 1.5, 0, 1)
+    # crevices (the sockets, the corners of the nose and mouth, under the jaw) see less sky
+    oc = np.ones(X.shape, F)
+    for t, peso in ((0.5, 0.35), (1.1, 0.25), (2.2, 0.15)):
+        dt = M.total(hx + nhx * t, hy + nhy * t, hz + nhz * t)
+        oc = oc - peso * np.clip((t - dt) / t, 0, 1)
+    oc = np.clip(oc, 0.25, 1)
+    propia = ((0.86 * envuelta + 0.16 * np.clip(nz, 0, 1)) * (0.6 + 0.4 * oc)).astype(F)
+
     # surface tones: skin, brows, lips, eyes, hair
-    alb = np.full(X.shape, piel, F) * (1 + 0.03 * rugoso)
+    alb = np.full(X.shape, piel, F) * (1 + 0.03 * rugoso + 0.05 * L.ruido(max(1.6 * s, 3.0), 2)[idx])
+    # the throat under the jaw is turned from the skylight: it falls into shade toward the collar
+    alb = alb * (1 - 0.32 * np.clip((hy - 7.5) / 4.0, 0, 1) * (hz < 3.5 + 0.0 * hx))
+    # the plate saw red as dark: the cheeks, the lips and the lids come out a little deeper
+    for lado in (-1, 1):
+        alb = alb * (1 - 0.09 * np.exp(-((hx - lado * 3.4) / 1.8) ** 2 - ((hy - 2.4) / 1.6) ** 2) * (hz > 0))
+        alb = alb * (1 - 0.1 * np.exp(-((hx - lado * 2.75) / 1.4) ** 2 - ((hy + 1.5) / 0.5) ** 2) * (hz > 3))
     bri = np.zeros(X.shape, F)
     for lado in (-1, 1):
         ceja = np.exp(-((hx - lado * 3.0) / (1.9 if not mujer else 1.5)) ** 4 - ((hy + 2.85 + 0.25 * np.abs(hx - lado * 2.4)) / 0.42) ** 2)
         alb = alb * (1 - (0.5 if not mujer else 0.32) * ceja * (hz > 2))
     labios = np.exp(-(hx / 1.9) ** 4 - ((hy - 5.8) / 0.8) ** 2) * (hz > 4)
-    alb = alb * (1 - 0.18 * labios)
+    alb = alb * (1 - (0.1 if mujer else 0.16) * labios)
     en_ojo = (ojos <= dp) & (ojos < 0.2)
     # on the eyeball: a dull white, the iris and pupil where it looks, the lid's shadow on top
     gx = math.sin(mirada * 0.35)
@@ -200,11 +227,17 @@ def cabeza3d(C, cx, cy, s, z=20.0, mujer=False, barba=False, bigote=False, pelo=
         ex, ey, ez = hx - lado * 2.75, hy + 0.75, hz - 4.2
         n = np.sqrt(ex * ex + ey * ey + ez * ez) + 1e-6
         hacia = (ex * gx + ez * math.cos(mirada * 0.35)) / n
-        iris = np.clip((hacia - 0.8) / 0.08, 0, 1)
-        tono = 0.42 * (1 - 0.7 * iris) * (1 - 0.45 * np.clip((-ey - 0.35) / 0.4, 0, 1))
+        iris = np.clip((hacia - 0.8) / 0.06, 0, 1)
+        pupila = np.clip((hacia - 0.955) / 0.02, 0, 1)
+        tono = 0.62 * (1 - 0.62 * iris - 0.2 * pupila) * (1 - 0.5 * np.clip((-ey - 0.3) / 0.45, 0, 1))
         este = en_ojo & (np.abs(hx - lado * 2.75) < 1.6)
         alb = np.where(este, tono, alb)
         bri = np.where(este, 1.2, bri)
+    # the window's small bright image on the wet eye
+    hx_, hy_, hz_ = lx, ly, lz + 1.0
+    hn = math.sqrt(hx_ * hx_ + hy_ * hy_ + hz_ * hz_)
+    brillo_ojo = np.clip((nx * hx_ + ny * hy_ + nz * hz_) / hn, 0, 1) ** 160 * en_ojo
+    alb = alb + 0.9 * brillo_ojo
     # the line of the lashes along the upper lid
     for lado in (-1, 1):
         pest = np.exp(-((hx - lado * 2.75) / 1.5) ** 4 - ((hy + 1.3 - 0.12 * (hx - lado * 2.75) ** 2) / 0.28) ** 2)
@@ -212,7 +245,7 @@ def cabeza3d(C, cx, cy, s, z=20.0, mujer=False, barba=False, bigote=False, pelo=
     cabello = pelo * 1.5 * (1 + 0.18 * L.ruido(0.4 * s, 2, aniso=(0.5, 1.6))[idx])
     en_pelo = dpelo < dp + 0.05
     # at the hairline the hair thins onto the skin
-    k = np.clip((dp - dpelo) / 0.5, 0, 1) * en_pelo
+    k = np.clip((dp - dpelo + 0.15 * L.ruido(0.25 * s, 1, aniso=(0.4, 1.5))[idx]) / 0.9, 0, 1) * en_pelo
     alb = alb * (1 - k) + cabello * k
     bri = np.where(en_pelo, 0.55, bri)
     if db is not None:
@@ -246,9 +279,19 @@ def cabeza3d(C, cx, cy, s, z=20.0, mujer=False, barba=False, bigote=False, pelo=
     if falta.all():
         return
     _, (iy, ix) = ndimage.distance_transform_edt(falta, return_indices=True)
+    # hair has no hard outline: it thins over a little width and loose strands stand out of it
+    peludo = _lleno(L, idx, (en_pelo | (en_barba if db is not None else False)).astype(F), 0.0)[iy, ix] > 0.5
+    th = np.arctan2(L.y - cy, L.x - cx)
+    hebras = np.interp(th, np.linspace(-math.pi, math.pi, 900), L.rng.random(900)).astype(F)
+    hebras = np.clip((hebras - 0.6) / 0.4, 0, 1) ** 2 * (0.6 + 0.4 * L.ruido(3 * s, 1))
+    D = _lleno(L, idx, dd, 1e3)
+    D = np.where(peludo & (D > 0), (D - 0.45 * s * hebras) / 2.2 - 0.1 / ESCALA, D).astype(F)
     A = _lleno(L, idx, alb, piel)[iy, ix]
     B = _lleno(L, idx, bri, 0.0)[iy, ix]
-    C.partes.append((_lleno(L, idx, dd, 1e3), Hh[iy, ix].astype(F), A.astype(F), B.astype(F)))
+    P = _lleno(L, idx, np.where(golpe, propia, np.nan), np.nan)[iy, ix]
+    # light goes a little way into skin before it comes out: the shading's edges soften
+    P = ndimage.gaussian_filter(P, 0.35 * s * ESCALA)
+    C.partes.append((D, Hh[iy, ix].astype(F), A.astype(F), B.astype(F), P.astype(F)))
 
 
 def _lleno(L, idx, v, fill):
