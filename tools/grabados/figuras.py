@@ -125,12 +125,12 @@ def hombre_de_pie(C, cx, suelo, alto, levita=0.16, pantalon=0.3, barba=False, bi
     with L.girado(cx, cint, 0.03 * apoyo):
         # the frock coat, buttoned high, its skirts to the knee
         levita_d = L.poligono([(cx - hw * 0.98, hom + hh * 0.44), (cx - hw * 0.88, hom + hh * 0.22), (cx - hw * 0.64, hom + hh * 0.04), (cx - hw * 0.36, hom - hh * 0.14), (cx, hom - hh * 0.26),
-                               (cx + hw * 0.36, hom - hh * 0.14), (cx + hw * 0.64, hom + hh * 0.04), (cx + hw * 0.88, hom + hh * 0.22), (cx + hw * 0.98, hom + hh * 0.44), (cx + hw * 0.74, cint),
+                               (cx + hw * 0.36, hom - hh * 0.14), (cx + hw * 0.64, hom + hh * 0.04), (cx + hw * 0.88, hom + hh * 0.22), (cx + hw * 0.98, hom + hh * 0.44), (cx + hw * 0.9, hom + hh * 1.1), (cx + hw * 0.7, cint),
                                (cx + hw * 0.9, cint + hh * 0.5), (cx + hw * 1.0, rodilla - hh * 0.2), (cx + hw * 0.96, rodilla - hh * 0.06),
                                (cx + hw * 0.6, rodilla + hh * 0.02), (cx + hw * 0.3, rodilla + hh * 0.04), (cx + hw * 0.22, rodilla - hh * 0.02),
                                (cx + hh * 0.04, cint + hh * 0.4), (cx - hh * 0.04, cint + hh * 0.4),
                                (cx - hw * 0.22, rodilla - hh * 0.02), (cx - hw * 0.3, rodilla + hh * 0.04), (cx - hw * 0.6, rodilla + hh * 0.02),
-                               (cx - hw * 0.96, rodilla - hh * 0.06), (cx - hw * 1.0, rodilla - hh * 0.2), (cx - hw * 0.9, cint + hh * 0.5), (cx - hw * 0.74, cint)])
+                               (cx - hw * 0.96, rodilla - hh * 0.06), (cx - hw * 1.0, rodilla - hh * 0.2), (cx - hw * 0.9, cint + hh * 0.5), (cx - hw * 0.7, cint), (cx - hw * 0.9, hom + hh * 1.1)])
         rel = _tela(L, (cx - hw, cint, cx + hw, rodilla), 8, 1.57, hh * 0.9, hh * 0.07, hh * 0.1) + \
             cresta(L, [(cx - hw * 0.9, cint), (cx + hw * 0.9, cint)], hh * 0.05, -hh * 0.08) + \
             cresta(L, [(cx + hw * 0.05, hom), (cx + hw * 0.05, rodilla)], hh * 0.04, -hh * 0.05)
@@ -226,10 +226,11 @@ def sentado(C, cx, asiento, hh, traje=0.16, pantalon=0.25, suelo=None, barba=Fal
         solapas(C, cx + giro * 0.18 * hw, hom, hh, hw, z, traje, 1.1)
     else:
         # a white lace collar closed at the throat, and a brooch on it
-        cuello = L.elipse(cx, hom - hh * 0.14, hh * 0.34, hh * 0.12)
+        # (the bodice is cut high, so the collar sits close under the chin)
+        cuello = L.elipse(cx, hom - hh * 0.2, hh * 0.32, hh * 0.14)
         C.parte(cuello, z - 6 + hw * 0.8, hh * 0.04,
                 0.74 * (1 - 0.25 * (np.sin(L.x * 3.0) * np.sin(L.y * 3.0) > 0.3)))
-        C.parte(L.elipse(cx, hom - hh * 0.08, hh * 0.06, hh * 0.075), z + hw * 0.8 + 1, hh * 0.04, 0.7, brillo=0.9)
+        C.parte(L.elipse(cx, hom - hh * 0.13, hh * 0.06, hh * 0.075), z + hw * 0.8 + 1, hh * 0.04, 0.7, brillo=0.9)
     # a pose is (elbow, wrist, hand's angle) and, if it says True after them, the hand is a fist
     for lado, pose in ((-1, brazo_izq), (1, brazo_der)):
         hombro = (cx + lado * hw * 0.74, hom + hh * (0.36 if mujer else 0.24))

@@ -209,7 +209,7 @@ def cabeza3d(C, cx, cy, s, z=20.0, mujer=False, barba=False, bigote=False, pelo=
     # surface tones: skin, brows, lips, eyes, hair
     alb = np.full(X.shape, piel, F) * (1 + 0.03 * rugoso + 0.05 * L.ruido(max(1.6 * s, 3.0), 2)[idx])
     # the throat under the jaw is turned from the skylight: it falls into shade toward the collar
-    alb = alb * (1 - 0.32 * np.clip((hy - 7.5) / 4.0, 0, 1) * (hz < 3.5 + 0.0 * hx))
+    alb = alb * (1 - 0.4 * np.clip((hy - 6.5) / 4.0, 0, 1) * (hz < 3.5))
     # the plate saw red as dark: the cheeks, the lips and the lids come out a little deeper
     for lado in (-1, 1):
         alb = alb * (1 - 0.09 * np.exp(-((hx - lado * 3.4) / 1.8) ** 2 - ((hy - 2.4) / 1.6) ** 2) * (hz > 0))
@@ -245,7 +245,7 @@ def cabeza3d(C, cx, cy, s, z=20.0, mujer=False, barba=False, bigote=False, pelo=
     cabello = pelo * 1.5 * (1 + 0.18 * L.ruido(0.4 * s, 2, aniso=(0.5, 1.6))[idx])
     en_pelo = dpelo < dp + 0.05
     # at the hairline the hair thins onto the skin
-    k = np.clip((dp - dpelo + 0.15 * L.ruido(0.25 * s, 1, aniso=(0.4, 1.5))[idx]) / 0.9, 0, 1) * en_pelo
+    k = np.clip((dp - dpelo + 0.06 * L.ruido(0.25 * s, 1, aniso=(0.4, 1.5))[idx]) / 0.35, 0, 1) * en_pelo
     alb = alb * (1 - k) + cabello * k
     bri = np.where(en_pelo, 0.55, bri)
     if db is not None:
