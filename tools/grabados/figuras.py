@@ -228,9 +228,9 @@ def sentado(C, cx, asiento, hh, traje=0.16, pantalon=0.25, suelo=None, barba=Fal
         # a white lace collar closed at the throat, and a brooch on it
         # (the bodice is cut high, so the collar sits close under the chin)
         cuello = L.elipse(cx, hom - hh * 0.2, hh * 0.32, hh * 0.14)
-        C.parte(cuello, z - 6 + hw * 0.8, hh * 0.04,
+        C.parte(cuello, z + 6 + 1.5 * s, hh * 0.04,
                 0.74 * (1 - 0.25 * (np.sin(L.x * 3.0) * np.sin(L.y * 3.0) > 0.3)))
-        C.parte(L.elipse(cx, hom - hh * 0.13, hh * 0.06, hh * 0.075), z + hw * 0.8 + 1, hh * 0.04, 0.7, brillo=0.9)
+        C.parte(L.elipse(cx, hom - hh * 0.13, hh * 0.06, hh * 0.075), z + 6 + 2.5 * s, hh * 0.04, 0.7, brillo=0.9)
     # a pose is (elbow, wrist, hand's angle) and, if it says True after them, the hand is a fist
     for lado, pose in ((-1, brazo_izq), (1, brazo_der)):
         hombro = (cx + lado * hw * 0.74, hom + hh * (0.36 if mujer else 0.24))

@@ -71,28 +71,28 @@ def busto_levita(C, cx, cy, s, top_hombros, ancho, bajo, levita=0.17, **kw):
     cabeza_x = cx + 4.2 * s * math.sin(g * 0.75)
     k = s / 4
     C.parte(L.poligono([(cx - 16 * k, top_hombros - 12), (cx + 16 * k, top_hombros - 12), (cx + 22 * k, top_hombros + 12),
-                        (cx + 10 * k, top_hombros + 62), (cx - 10 * k, top_hombros + 62), (cx - 22 * k, top_hombros + 12)]), 28, 8, 0.86)
+                        (cx + 10 * k, top_hombros + 62), (cx - 10 * k, top_hombros + 62), (cx - 22 * k, top_hombros + 12)]), 42, 8, 0.86)
     C.parte(L.poligono([(cx - 22 * k, top_hombros + 8), (cx - 9 * k, top_hombros + 62), (cx, top_hombros + 92), (cx + 9 * k, top_hombros + 62),
                         (cx + 22 * k, top_hombros + 8), (cx + 32 * k, top_hombros + 62), (cx + 28 * k, bajo), (cx - 28 * k, bajo),
-                        (cx - 32 * k, top_hombros + 62)]), 30, 14, levita * 1.2,
+                        (cx - 32 * k, top_hombros + 62)]), 44, 14, levita * 1.2,
             relieve=pliegues(L, [[(cx - 10 * k, top_hombros + 92), (cx - 4 * k, bajo)], [(cx + 10 * k, top_hombros + 92), (cx + 5 * k, bajo)]], 1.4, 0.8))
     for lado in (-1, 1):
         C.parte(L.poligono([(cx + lado * 16 * k, top_hombros - 6), (cx + lado * 34 * k, top_hombros + 2), (cx + lado * 46 * k, top_hombros + 62),
                             (cx + lado * 32 * k, bajo), (cx + lado * 26 * k, bajo), (cx + lado * 24 * k, top_hombros + 92),
-                            (cx + lado * 10 * k, top_hombros + 62)]), 33, 5, levita * 0.65, brillo=0.35)
+                            (cx + lado * 10 * k, top_hombros + 62)]), 47, 5, levita * 0.65, brillo=0.35)
         C.parte(L.poligono([(cx + lado * 3 * k, top_hombros - 12), (cx + lado * 17 * k, top_hombros - 16), (cx + lado * 15 * k, top_hombros),
-                            (cx + lado * 6 * k, top_hombros + 2)]), 40, 2, 0.88)
+                            (cx + lado * 6 * k, top_hombros + 2)]), 54, 2, 0.88)
     for i in range(4):
-        C.parte(L.circulo(cx + 0.5, top_hombros + 80 + i * 18 * k, 2.2 * k), 44, 2.2 * k, 0.35, brillo=0.6)
-    C.parte(L.elipse(cx, top_hombros + 4, 5 * k, 4 * k), 43, 4 * k, 0.09, brillo=0.4)
+        C.parte(L.circulo(cx + 0.5, top_hombros + 80 + i * 18 * k, 2.2 * k), 58, 2.2 * k, 0.35, brillo=0.6)
+    C.parte(L.elipse(cx, top_hombros + 4, 5 * k, 4 * k), 57, 4 * k, 0.09, brillo=0.4)
     for lado in (-1, 1):
         C.parte(L.poligono([(cx, top_hombros + 4), (cx + lado * 16 * k, top_hombros - 4), (cx + lado * 18 * k, top_hombros + 12), (cx, top_hombros + 6)]),
-                41, 4 * k, 0.1, relieve=cresta(L, [(cx + lado * 4 * k, top_hombros + 4), (cx + lado * 16 * k, top_hombros + 2)], 1.2 * k, -1.0 * k),
+                55, 4 * k, 0.1, relieve=cresta(L, [(cx + lado * 4 * k, top_hombros + 4), (cx + lado * 16 * k, top_hombros + 2)], 1.2 * k, -1.0 * k),
                 brillo=0.4)
     # his father's watch, its chain across the waistcoat
     for i in range(14):
         t = i / 13
-        C.parte(L.circulo(cx - 18 * k + 40 * k * t, top_hombros + 114 * k + 10 * k * math.sin(t * math.pi), 1.1 * k), 47, 1.1 * k, 0.75, brillo=0.9)
+        C.parte(L.circulo(cx - 18 * k + 40 * k * t, top_hombros + 114 * k + 10 * k * math.sin(t * math.pi), 1.1 * k), 61, 1.1 * k, 0.75, brillo=0.9)
     cabeza(C, cabeza_x, cy, s, z=44, **kw)
     return coat
 
@@ -178,8 +178,8 @@ def foto_03():
     for k in range(6):
         C.parte(L.circulo(cx, top + 22 + k * 11, 1.6), 44, 1.5, 0.3, brillo=0.8)
     cuello = np.maximum(L.elipse(cx, top + 2, 30, 14), -L.elipse(cx, top - 4, 14, 9))
-    C.parte(cuello, 40, 3, 0.85 * (1 - 0.3 * ((np.sin(L.x * 2.2) * np.sin(L.y * 2.2)) > 0.35)))
-    C.parte(L.elipse(cx, top + 4, 4, 5), 44, 2.5, 0.4, brillo=1.0)
+    C.parte(cuello, 48, 3, 0.85 * (1 - 0.3 * ((np.sin(L.x * 2.2) * np.sin(L.y * 2.2)) > 0.35)))
+    C.parte(L.elipse(cx, top + 4, 4, 5), 51, 2.5, 0.4, brillo=1.0)
     cabeza(C, cx, cy, s, z=44, mujer=True, pelo=0.14, giro=-0.3, mirada=0.1, bigote=False)
     L.sombra_suelo(vestido, 8, 4, 7, 0.3)
     L.sombra_suelo(L.elipse(cx, cy, 26, 32), 8, 6, 6, 0.3)
@@ -459,7 +459,7 @@ def foto_09():
     C.parte(L.poligono([(cx - 42, 198), (cx - 40, top + 44), (cx - 35, top + 24), (cx - 26, top + 10), (cx - 14, top + 1), (cx - 6, top - 4),
                         (cx + 6, top - 4), (cx + 14, top + 1), (cx + 26, top + 10), (cx + 35, top + 24), (cx + 40, top + 44), (cx + 42, 198)]), 0, 22, 0.14,
             relieve=pliegues(L, [[(cx - 20, top + 10), (cx - 22, 190)], [(cx + 20, top + 10), (cx + 22, 190)], [(cx - 4, top + 20), (cx - 6, 190)]], 1.4, 1.2))
-    C.parte(np.maximum(L.elipse(cx, top - 1, 17, 8), -L.elipse(cx, top - 5, 9, 6)), 26, 2, 0.86)
+    C.parte(np.maximum(L.elipse(cx, top - 1, 17, 8), -L.elipse(cx, top - 5, 9, 6)), 34, 2, 0.86)
     cabeza(C, cx, cy, s, z=30, barba=False, bigote=False, pelo=0.16, giro=-0.3)
     L.sombra_suelo(L.elipse(cx, cy, 16, 20), 5, 4, 4, 0.3)
     C.dibujar(alcance=15, amb=0.25, dif=0.9)
