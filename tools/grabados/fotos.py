@@ -59,20 +59,26 @@ def busto_levita(C, cx, cy, s, top_hombros, ancho, bajo, levita=0.17, **kw):
                      [q(0.62, top_hombros + 30), q(0.6, top_hombros + 80), q(0.64, bajo)],
                      [q(0.8, top_hombros + 60), q(0.78, bajo)],
                      [q(-0.45, top_hombros + 120), q(-0.3, bajo)], [q(0.4, top_hombros + 125), q(0.28, bajo)]], 2.2 * s / 4, 1.6 * s / 4)
-    C.parte(coat, 0, hw * 0.4, levita * (1 + 0.1 * L.ruido(3, 2)), relieve=f, brillo=0.15)
+    # the coat buttoned over the chest pulls in shallow folds from the button toward the arms
+    bx, by = cx + kw.get('giro', 0.0) * 0.2 * hw, top_hombros + 84 * s / 4
+    f = f + pliegues(L, [[(bx - 6, by + 2), q(-0.36, top_hombros + 56), q(-0.56, top_hombros + 40)],
+                         [(bx + 6, by + 2), q(0.36, top_hombros + 58), q(0.56, top_hombros + 42)],
+                         [(bx - 6, by + 10), q(-0.5, top_hombros + 100)], [(bx + 6, by + 10), q(0.5, top_hombros + 104)]], 2.6 * s / 4, 2.0 * s / 4)
+    C.parte(coat, 0, hw * 0.4, levita * (1 + 0.1 * L.ruido(3, 2)), relieve=f * 1.4, brillo=0.3)
     for lado in (-1, 1):
         a0, a1 = q(lado * 0.7, top_hombros + 52), q(lado * 0.85, bajo)
-        C.parte(L.tubo(a0[0], a0[1], a1[0], a1[1], hw * 0.19, hw * 0.23), 6, hw * 0.2, levita,
-                relieve=pliegues_azar(L, (a1[0] - 20, top_hombros + 50, a1[0] + 10, bajo), 6, 1.7, 30, 1.5, 1.8),
-                brillo=0.15)
+        # the sleeves hang beside the chest, rounder than it, a crease where they meet it
+        C.parte(L.tubo(a0[0], a0[1], a1[0], a1[1], hw * 0.19, hw * 0.24), 20, hw * 0.22, levita * 1.05,
+                relieve=pliegues_azar(L, (a1[0] - 20, top_hombros + 50, a1[0] + 10, bajo), 6, 1.7, 30, 1.5, 2.2),
+                brillo=0.3)
     cx = cx + g * 0.2 * hw
     # the head turns on its neck and the neck rises from the collar: a face turned one way is
     # carried that way, clear of the neck
     cabeza_x = cx + 4.2 * s * math.sin(g * 0.75)
     k = s / 4
     C.parte(L.poligono([(cx - 16 * k, top_hombros - 12), (cx + 16 * k, top_hombros - 12), (cx + 22 * k, top_hombros + 12),
-                        (cx + 10 * k, top_hombros + 62), (cx - 10 * k, top_hombros + 62), (cx - 22 * k, top_hombros + 12)]), 42, 8, 0.86)
-    C.parte(L.poligono([(cx - 22 * k, top_hombros + 8), (cx - 9 * k, top_hombros + 62), (cx, top_hombros + 92), (cx + 9 * k, top_hombros + 62),
+                        (cx + 5 * k, top_hombros + 64), (cx - 5 * k, top_hombros + 64), (cx - 22 * k, top_hombros + 12)]), 42, 8, 0.84)
+    C.parte(L.poligono([(cx - 22 * k, top_hombros + 8), (cx - 7 * k, top_hombros + 42), (cx, top_hombros + 60), (cx + 7 * k, top_hombros + 42),
                         (cx + 22 * k, top_hombros + 8), (cx + 32 * k, top_hombros + 62), (cx + 28 * k, bajo), (cx - 28 * k, bajo),
                         (cx - 32 * k, top_hombros + 62)]), 44, 14, levita * 1.2,
             relieve=pliegues(L, [[(cx - 10 * k, top_hombros + 92), (cx - 4 * k, bajo)], [(cx + 10 * k, top_hombros + 92), (cx + 5 * k, bajo)]], 1.4, 0.8))
@@ -102,11 +108,11 @@ def foto_00():
     fondo(L, 0.5, 0.35, 0.3)
     cortina(L, 232, 300, 0, 414, luz=0.42, pliegue=22, recogida=(300, 300))
     C = Cuerpo(L)
-    coat = busto_levita(C, 158, 183, 4.25, 252, 184, 414, barba=True, pelo=0.1, giro=-0.6, mirada=-0.1, calvo=0.5)
+    coat = busto_levita(C, 158, 183, 4.25, 252, 184, 414, levita=0.2, barba=True, pelo=0.1, giro=-0.6, mirada=-0.1, calvo=0.5)
     L.sombra_suelo(coat, 10, 6, 8, 0.3)
     L.sombra_suelo(L.elipse(140, 180, 31, 43), 10, 7, 7, 0.35)
     C.dibujar(alcance=30, amb=0.2, dif=0.95)
-    rgb = revelar(L, manchas=5, rayas=2, enfoque=(0.5, 0.42, 0.5, 1.4))
+    rgb = revelar(L, manchas=5, rayas=2, enfoque=(0.5, 0.42, 0.5, 1.4), grano=0.02)
     rgb = carton(L, rgb, L.elipse(150, 200, 122, 168))
     texto = (rotulo(150, 392, 'Oronda, 1862', 11)
              + rotulo(150, 405, 'FOTOGRAFÍA DE J. ALBARRÁN · CALLE MAYOR, 14 · ORONDA', 5.5, 'normal', espacio=0.5))
