@@ -207,6 +207,17 @@ class Lienzo:
         """Crevices (an arm against the body, a fold's bottom) get less light."""
         return np.clip(1 - fuerza * np.maximum(self.desenfocar(H, radio) - H, 0), 0.35, 1).astype(F)
 
+    def movido(self, cx, cy, rx, ry, dx, dy, pasos=9):
+        """What moved during the exposure, about (cx, cy) within (rx, ry): smeared along (dx, dy)
+        and fading into what stood still round it."""
+        acum = np.zeros_like(self.L)
+        for k in range(pasos):
+            t = k / (pasos - 1) - 0.5
+            ox, oy = int(round(t * dx * ESCALA)), int(round(t * dy * ESCALA))
+            acum += np.roll(np.roll(self.L, oy, axis=0), ox, axis=1)
+        m = np.exp(-((self.x - cx) / rx) ** 2 - ((self.y - cy) / ry) ** 2).astype(F)
+        self.L = self.L * (1 - m) + acum / pasos * m
+
     def sombra_suelo(self, d, dx, dy, blando, fuerza):
         """A soft shadow of a silhouette on the plane behind it, moved away from the light."""
         a = self.cov(d)

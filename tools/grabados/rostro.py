@@ -221,7 +221,7 @@ def cabeza3d(C, cx, cy, s, z=20.0, mujer=False, barba=False, bigote=False, pelo=
     propia = ((0.86 * envuelta + 0.16 * np.clip(nz, 0, 1)) * (0.6 + 0.4 * oc)).astype(F)
 
     # surface tones: skin, brows, lips, eyes, hair
-    alb = np.full(X.shape, piel, F) * (1 + 0.03 * rugoso + 0.05 * L.ruido(max(1.6 * s, 3.0), 2)[idx])
+    alb = np.full(X.shape, piel, F) * (1 + 0.03 * rugoso + 0.05 * min(1.0, s / 3.5) * L.ruido(max(1.6 * s, 3.0), 2)[idx])
     # the throat under the jaw is turned from the skylight: it falls into shade toward the collar
     alb = alb * (1 - 0.4 * np.clip((hy - 6.5) / 4.0, 0, 1) * (hz < 3.5))
     # the plate saw red as dark: the cheeks, the lips and the lids come out a little deeper
@@ -271,7 +271,7 @@ def cabeza3d(C, cx, cy, s, z=20.0, mujer=False, barba=False, bigote=False, pelo=
         en_barba = (db < dp + 0.05) & (db < dpelo + 0.05)
         # the beard thins out toward its edge on the cheek, the skin showing through
         k = np.clip((dp - db) / 1.4 + 0.08 * L.ruido(0.5 * s, 1, aniso=(0.25, 1.0))[idx], 0, 1) * en_barba
-        barba = pelo * 2.6 * (1 + 0.25 * L.ruido(0.3 * s, 2, aniso=(0.5, 1.5))[idx])
+        barba = pelo * 2.6 * (1 + 0.25 * min(1.0, s / 3.0) * L.ruido(0.3 * s, 2, aniso=(0.5, 1.5))[idx])
         alb = alb * (1 - k) + barba * k
         bri = np.where(en_barba, 0.3, bri)
     if dm is not None:
