@@ -196,9 +196,12 @@ def sentado(C, cx, asiento, hh, traje=0.16, pantalon=0.25, suelo=None, barba=Fal
         for lado in (-1, 1):
             kx = cx + lado * hh * 0.42
             # the thighs come toward us: short, round, the knees in the light
-            C.parte(L.elipse(kx, asiento + hh * 0.08, hh * 0.36, hh * 0.42), z + 4, hh * 0.34,
+            # (foreshortened: wide at the hip, rounding to the knee; the cloth drawn across it)
+            C.parte(L.tubo(kx - lado * hh * 0.06, asiento - hh * 0.22, kx, asiento + hh * 0.22, hh * 0.42, hh * 0.36), z + 4, hh * 0.34,
                     pantalon, relieve=_tela(L, (kx - hh * 0.4, asiento - hh * 0.3, kx + hh * 0.4, asiento + hh * 0.4),
-                                            4, 0.3, hh * 0.4, hh * 0.05, hh * 0.07) + bulto(L, kx, asiento + hh * 0.3, hh * 0.2, hh * 0.15, hh * 0.15))
+                                            4, 0.3, hh * 0.4, hh * 0.05, hh * 0.07)
+                    + cresta(L, [(kx - hh * 0.3, asiento + hh * 0.05), (kx + lado * hh * 0.05, asiento + hh * 0.2), (kx + hh * 0.3, asiento + hh * 0.08)], hh * 0.05, -hh * 0.06)
+                    + bulto(L, kx, asiento + hh * 0.3, hh * 0.22, hh * 0.14, hh * 0.06))
             # one foot set forward and out (lower in the picture, a little larger), the other drawn back
             adelante = lado < 0
             px = kx + lado * hh * (0.16 if adelante else 0.04)

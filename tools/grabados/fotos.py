@@ -21,7 +21,7 @@ import numpy as np  # noqa: E402
 from PIL import Image  # noqa: E402
 
 import barra  # noqa: E402
-from albumina import Cuerpo, F, Lienzo, carton, cresta, jpeg, revelar, svg  # noqa: E402
+from albumina import Cuerpo, F, Lienzo, bulto, carton, cresta, jpeg, revelar, svg  # noqa: E402
 from estudio import (apoyacabezas, cabeza, columna, cortina, fondo, mano, pliegues,  # noqa: E402
                      pliegues_azar, suelo)
 from figuras import brazo, chistera, hombre_de_pie, sentado, sombra_pies  # noqa: E402
@@ -136,9 +136,9 @@ def foto_01():
     chistera(C, wx - 3, wy + hh * 0.42, hh * 0.92, hh * 1.0, 60, angulo=math.pi - 0.25)
     mano(C, wx, wy, s * 1.45, math.pi / 2 + 0.2, z=75, piel=0.46)
     L.sombra_suelo(L.caja(30, 40, 96, 262), 8, 2, 6, 0.15)
+    # his shoes on the carpet and their shadow, away from the light
+    sombra_pies(L, f)
     C.dibujar(alcance=20, amb=0.24, dif=0.9)
-    # the shadow on the floor, away from the light
-    L.sombra_suelo(L.elipse(80, 263, 30, 4), 4, 0, 2, 0.35)
     rgb = revelar(L, manchas=3, rayas=2, enfoque=(0.42, 0.2, 0.5, 1.4))
     return L, rgb, 'Ortavel a los diecinueve años, de pie junto a una columna de estudio, el sombrero en la mano (1846).', ''
 
@@ -154,6 +154,11 @@ def foto_02():
     C.parte(L.poligono([(104, 186), (140, 180), (183, 184), (183, 192), (140, 188), (104, 194)]), 8, 2, 0.68)
     for i, (y, w, v) in enumerate(((176, 44, 0.75), (168, 38, 0.25), (160, 34, 0.42))):
         C.parte(L.caja(128 - i, y, 128 + w, y + 8, 0.8), 14 + i * 3, 3, v, relieve=cresta(L, [(128, y + 4), (128 + w, y + 4)], 0.3, -0.4))
+    # the studio chair he sits on: its seat's edge and a turned front leg show beside him
+    C.parte(L.caja(40, 236, 128, 243, 1.5), 0, 3, 0.3, relieve=cresta(L, [(40, 238), (128, 238)], 0.6, 0.6), brillo=0.5)
+    for x in (45, 122):
+        C.parte(L.trazo([(x, 243), (x - 0.5, 262), (x, 275), (x + 1, 300)], 2.2, 1.6), 0, 2.2, 0.26,
+                relieve=sum(bulto(L, x, yy, 3, 1.8, 1.2) for yy in (252, 270)), brillo=0.5)
     # seated, the elbow on the books, the cheek on the hand
     sentado(C, 84, 236, 36, traje=0.15, pantalon=0.22, suelo=300, barba=True, pelo=0.1, giro=0.3,
                 brazo_der=((0.51, 0.7), (-0.2, -0.6), -math.pi / 2 - 0.35, True),
