@@ -217,11 +217,13 @@ def foto_04():
                 brazo_izq=((0.3, 1.15), (1.0, 1.75), 0.2), brazo_der=((-0.3, 1.15), (-0.7, 1.8), math.pi - 0.2))
     # the shawl over her shoulders, falling to a point at her lap, fringed
     hom = f['hom']
-    borde = [(124 - 42 + 84 * t, hom + 38 + 22 * (1 - abs(t - 0.5) * 2) ** 1.2) for t in np.linspace(0, 1, 21)]
-    # over her sloping shoulders and down over the tops of the arms
-    us = np.linspace(0, 1, 9)
-    hombros = [(124 - 12 - 34 * u, hom - 6 + 34 * u ** 1.6) for u in us[::-1]] + [(124 + 12 + 34 * u, hom - 6 + 34 * u ** 1.6) for u in us]
-    chal = L.poligono(hombros + [(124 + 49, hom + 44)] + borde[::-1] + [(124 - 49, hom + 44)])
+    # its hem: low at the sides over the arms, lifted where the arms come out, to a point in front
+    borde = [(124 - 44 + 88 * t, hom + 56 - 10 * math.sin(math.pi * t) ** 0.5 + 26 * (1 - abs(t - 0.5) * 2) ** 1.6) for t in np.linspace(0, 1, 25)]
+    # over her dropped, sloping shoulders and round over the tops of the arms
+    us = np.linspace(0, 1, 11)
+    hombros = [(124 - 12 - 30 * math.sin(u * math.pi / 2), hom - 6 + 44 * u ** 1.5) for u in us[::-1]] + \
+        [(124 + 12 + 30 * math.sin(u * math.pi / 2), hom - 6 + 44 * u ** 1.5) for u in us]
+    chal = L.poligono(hombros + [(124 + 45, hom + 50)] + borde[::-1] + [(124 - 45, hom + 50)])
     chal = np.maximum(chal, -L.elipse(124, hom - 10, 13, 7))
     dibujo = 1 + 0.08 * L.ruido(1.5, 2) - 0.1 * (np.abs(np.sin((L.x - 124) * 0.5) * np.sin((L.y - hom) * 0.5)) > 0.8)
     C.parte(chal, 52, 12, 0.44 * dibujo, brillo=0.15,
