@@ -231,7 +231,7 @@ def foto_04():
     for bx, by in borde:
         C.parte(L.tubo(bx, by - 1, bx + 0.6, by + 7, 0.7, 0.5), 56, 0.6, 0.44)
     C.dibujar(alcance=22, amb=0.22, dif=0.9)
-    rgb = revelar(L, manchas=6, rayas=2, enfoque=(0.5, 0.35, 0.5, 1.4))
+    rgb = revelar(L, manchas=6, rayas=2, enfoque=(0.5, 0.35, 0.5, 1.4), grano=0.021)
     return L, rgb, 'Clara Ortavel, la hermana del poeta, sentada con su chal (Oronda, hacia 1865).', ''
 
 
@@ -455,6 +455,9 @@ def foto_08():
             relieve=pliegues(L, [[(76, 110), (72, 179)], [(112, 108), (116, 179)], [(94, 118), (96, 179)], [(128, 112), (130, 150)]], 1.6, 1.5),
             brillo=0.2)
     cabeza(C, 116, 84, 1.25, z=50, barba=True, pelo=0.1, giro=0.6, mirada=1.0)
+    # his collar and a dark cravat at the throat, under the beard
+    C.parte(L.elipse(118, 101, 7.5, 3.0), 54, 1.5, 0.78)
+    C.parte(L.elipse(118.5, 104.5, 8.5, 4.2), 55, 2.0, 0.09, brillo=0.4)
     brazo(C, (128, 108), (136, 128), (146, 118), 6, 46, 0.17, 1.0, -0.5)
     C.parte(L.tubo(150, 115, 162, 100, 0.45), 62, 0.4, 0.88)
     brazo(C, (78, 110), (92, 130), (126, 122), 6, 46, 0.16, 1.0, -0.1)
