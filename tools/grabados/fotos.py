@@ -463,7 +463,7 @@ def foto_08():
     brazo(C, (78, 110), (92, 130), (126, 122), 6, 46, 0.16, 1.0, -0.1)
     C.dibujar(alcance=18, amb=0.22, dif=0.9)
     L.L = L.L + 0.25 * np.exp(-((L.x - 196) / 9) ** 2 - ((L.y - 78) / 9) ** 2)
-    rgb = revelar(L, manchas=4, rayas=2)
+    rgb = revelar(L, manchas=4, rayas=2, grano=0.021)
     return L, rgb, 'Ortavel escribiendo en su desván de la corte, con la ventana de los tejados.', ''
 
 
@@ -478,6 +478,8 @@ def foto_09():
     C.parte(L.poligono([(cx - 42, 198), (cx - 40, top + 44), (cx - 35, top + 24), (cx - 26, top + 10), (cx - 14, top + 1), (cx - 6, top - 4),
                         (cx + 6, top - 4), (cx + 14, top + 1), (cx + 26, top + 10), (cx + 35, top + 24), (cx + 40, top + 44), (cx + 42, 198)]), 0, 22, 0.14,
             relieve=pliegues(L, [[(cx - 20, top + 10), (cx - 22, 190)], [(cx + 20, top + 10), (cx + 22, 190)], [(cx - 4, top + 20), (cx - 6, 190)]], 1.4, 1.2))
+    # the jacket closes at the throat under the round collar
+    C.parte(L.elipse(cx, top + 9, 13, 10), 33, 2, 0.14)
     C.parte(np.maximum(L.elipse(cx, top - 1, 17, 8), -L.elipse(cx, top - 5, 9, 6)), 34, 2, 0.86)
     cabeza(C, cx, cy, s, z=30, barba=False, bigote=False, pelo=0.16, giro=-0.3)
     L.sombra_suelo(L.elipse(cx, cy, 16, 20), 5, 4, 4, 0.3)
