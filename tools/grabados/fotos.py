@@ -174,7 +174,7 @@ def foto_03():
     C = Cuerpo(L)
     s = 3.0
     cx, cy = 98, 112
-    hw = 70
+    hw = 60
     top = cy + 10.2 * s + 4
     # the shoulders of the day, dropped and sloping, the sleeves set low on them
     vestido = L.poligono([(cx - hw, 300), (cx - hw * 0.95, top + 84), (cx - hw * 0.87, top + 50), (cx - hw * 0.72, top + 26), (cx - hw * 0.45, top + 8),
