@@ -195,7 +195,7 @@ def foto_03():
     L.sombra_suelo(vestido, 8, 4, 7, 0.3)
     L.sombra_suelo(L.elipse(cx, cy, 26, 32), 8, 6, 6, 0.3)
     C.dibujar(alcance=25, amb=0.25, dif=0.9)
-    rgb = revelar(L, manchas=5, rayas=2, enfoque=(0.5, 0.4, 0.5, 1.4))
+    rgb = revelar(L, manchas=5, rayas=2, enfoque=(0.5, 0.4, 0.5, 1.4), grano=0.021)
     rgb = carton(L, rgb, L.elipse(98, 140, 82, 118), tono=(222, 206, 170))
     texto = rotulo(98, 290, 'J. Albarrán · Oronda', 7.5)
     return L, rgb, 'Oralda Ferrán el año de su boda (1855), en un cartón ovalado.', texto
