@@ -393,9 +393,11 @@ def foto_07():
         C.parte(L.caja(x, 248, x + 4, 300, 1), 0, 2, 0.25)
     sentado(C, 125, 246, 26, traje=0.14, pantalon=0.3, suelo=304, barba=True, pelo=0.24, edad=0.6, giro=0.15, z=30,
             calvo=0.6)
-    # Arbós the painter, palette in hand; Mena the musician, his music under his arm
+    # Arbós the painter, palette in hand and the other hand on his seated friend's shoulder;
+    # Mena the musician, his music under his arm
     a = hombre_de_pie(C, 52, 320, 214, levita=0.17, pantalon=0.4, barba=True, pelo=0.15, giro=0.5, z=50, apoyo=-1, rayas=1.6,
-                      brazo_izq=((-0.1, 1.3), (-0.02, 2.35), math.pi / 2))
+                      brazo_izq=((-0.1, 1.3), (-0.02, 2.35), math.pi / 2),
+                      brazo_der=((0.12, 1.2), (0.97, 1.12), 0.45))
     # the palette hangs from his thumb, its far edge along his leg
     px, py = 52 - a['hw'] * 0.78 - 0.02 * a['hh'], a['hom'] + a['hh'] * 2.43
     paleta = np.maximum(L.elipse(px - 2, py + 12, 9, 15, giro=0.2), -L.circulo(px, py + 2, 2.2))
@@ -414,9 +416,9 @@ def foto_07():
     sombra_pies(L, a)
     sombra_pies(L, b)
     C.dibujar(alcance=22, amb=0.22, dif=0.9)
-    # Arbós's hanging hand stirred during the exposure
-    mx, my = 52 + a['hw'] * 0.72 + 0.3 * a['hh'], a['hom'] + a['hh'] * 2.75
-    L.movido(mx, my, a['hh'] * 0.35, a['hh'] * 0.45, 0.8, 3.2)
+    # Mena's hanging hand stirred during the exposure
+    mx, my = 198 - b['hw'] * 0.72 - 0.3 * b['hh'], b['hom'] + b['hh'] * 3.0
+    L.movido(mx, my, b['hh'] * 0.3, b['hh'] * 0.4, 0.8, 3.0)
     rgb = revelar(L, manchas=6, rayas=3, enfoque=(0.5, 0.38, 0.55, 1.4))
     texto = rotulo(125, 334, 'Arbós, Velarde y Mena', 10, color='#efe1c0')
     return L, rgb, ('Los tres amigos de la corte: Luciano Arbós, el pintor; Tomás Velarde, el periodista, sentado; '
