@@ -71,7 +71,12 @@ def chistera(C, cx, cy, ancho, alto, z, angulo=0.0, tono=0.1):
         return (cx + u * ca - v * sa, cy + u * sa + v * ca)
 
     copa = L.poligono([p(-ancho * 0.36, 0), p(-ancho * 0.4, -alto), p(ancho * 0.4, -alto), p(ancho * 0.36, 0)])
-    C.parte(copa, z, ancho * 0.38, tono, brillo=0.8)
+    # the silk plush shines in a long band down the crown, toward the light, and along its edge
+    u = (L.x - cx) * ca + (L.y - cy) * sa
+    lado_luz = -1 if ca * L.luz[0] + sa * L.luz[1] > 0 else 1
+    seda = tono * (1 + 2.2 * np.exp(-((u + lado_luz * ancho * 0.14) / (ancho * 0.07)) ** 2)
+                   + 1.0 * np.exp(-((u + lado_luz * ancho * 0.33) / (ancho * 0.04)) ** 2))
+    C.parte(copa, z, ancho * 0.38, seda.astype(np.float32), brillo=0.8)
     C.parte(L.elipse(*p(0, 0), ancho * 0.62, ancho * 0.13, giro=angulo), z - ancho * 0.2, ancho * 0.1, tono * 1.1, brillo=0.6)
     C.parte(L.elipse(*p(0, -alto * 0.2), ancho * 0.37, alto * 0.07, giro=angulo), z + ancho * 0.4, alto * 0.05, tono * 0.7, brillo=0.3)
 
