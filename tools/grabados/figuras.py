@@ -136,7 +136,13 @@ def hombre_de_pie(C, cx, suelo, alto, levita=0.16, pantalon=0.3, barba=False, bi
                                (cx + hh * 0.04, cint + hh * 0.4), (cx - hh * 0.04, cint + hh * 0.4),
                                (cx - hw * 0.22, rodilla - hh * 0.02), (cx - hw * 0.3, rodilla + hh * 0.04), (cx - hw * 0.6, rodilla + hh * 0.02),
                                (cx - hw * 0.96, rodilla - hh * 0.06), (cx - hw * 1.0, rodilla - hh * 0.2), (cx - hw * 0.9, cint + hh * 0.5), (cx - hw * 0.7, cint), (cx - hw * 0.9, hom + hh * 1.1)])
-        rel = _tela(L, (cx - hw, cint, cx + hw, rodilla), 8, 1.57, hh * 0.9, hh * 0.07, hh * 0.1) + \
+        # the skirts fall from the waist seam in a few deep flutes over the hips; above it the
+        # buttoned front pulls in shallow folds from the buttons toward the arms
+        flautas = pliegues(L, [[(cx + u * hw * 0.62, cint + hh * 0.15), (cx + u * hw * 0.8, cint + hh * 1.2), (cx + u * hw * 0.92, rodilla)]
+                               for u in (-1.05, -0.72, -0.38, 0.38, 0.72, 1.05)], hh * 0.09, hh * 0.12)
+        tiro = pliegues(L, [[(cx + lado * hh * 0.06, hom + hh * (0.95 + 0.42 * k)), (cx + lado * hw * 0.62, hom + hh * (0.5 + 0.3 * k))]
+                            for k in (0, 1) for lado in (-1, 1)], hh * 0.05, hh * 0.05)
+        rel = flautas + tiro + _tela(L, (cx - hw, cint, cx + hw, rodilla), 5, 1.57, hh * 0.7, hh * 0.05, hh * 0.06) + \
             cresta(L, [(cx - hw * 0.9, cint), (cx + hw * 0.9, cint)], hh * 0.05, -hh * 0.08) + \
             cresta(L, [(cx + hw * 0.05, hom), (cx + hw * 0.05, rodilla)], hh * 0.04, -hh * 0.05)
         C.parte(levita_d, z - 6, hw * 0.8, levita * 1.15 * (1 + 0.08 * L.ruido(2, 2)), relieve=rel * 1.6, brillo=0.4)
