@@ -139,7 +139,7 @@ def foto_01():
     # his shoes on the carpet and their shadow, away from the light
     sombra_pies(L, f)
     C.dibujar(alcance=20, amb=0.24, dif=0.9)
-    rgb = revelar(L, manchas=3, rayas=2, enfoque=(0.42, 0.2, 0.5, 1.4))
+    rgb = revelar(L, manchas=3, rayas=2, enfoque=(0.42, 0.2, 0.5, 1.4), grano=0.021)
     return L, rgb, 'Ortavel a los diecinueve años, de pie junto a una columna de estudio, el sombrero en la mano (1846).', ''
 
 
