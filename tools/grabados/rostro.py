@@ -125,6 +125,8 @@ class _Modelo:
         casco = casco + 0.5 * np.exp(-((x + 2.6) / 0.4) ** 2) * (y < -7)
         frente = -9.0 + 2.2 * self.calvo
         linea = frente + (1 - c) * (7.0 - 1.6 * self.calvo) + 1.2 * np.clip(np.abs(x) - 2.8, 0, 3) * (1 - 0.6 * self.calvo)
+        # the temples recede first: the hairline rises there, leaving a lock in the middle
+        linea = linea - (0.6 + 2.2 * self.calvo) * np.exp(-((np.abs(x) - 3.4) / 1.3) ** 2) * (z > -1)
         if self.patillas or self.barba:
             linea = linea + 4.5 * np.exp(-((np.abs(phi) - 1.2) / 0.25) ** 2)
         d = _smax(casco, (y - linea) * 0.7 + 0.15 * self.ruido, 0.6)
@@ -143,7 +145,7 @@ class _Modelo:
         # and no farther than the jaw and a little below the chin
         contorno = _smin(_elipsoide(x, y, z, (0, 3.6, 0.4), (6.6, 8.4, 7.2)), _elipsoide(x, y, z, (0, 9.6, 2.8), (3.4, 3.2, 3.2)), 1.5)
         d = np.maximum(d, contorno)
-        d = np.maximum(d, -_capsula(x, y, z, (-1.6, 6.3, 6.2), (1.6, 6.3, 6.2), 0.9))
+        d = np.maximum(d, -_capsula(x, y, z, (-1.3, 6.1, 6.0), (1.3, 6.1, 6.0), 0.55))
         return d
 
     def bigote_d(self, x, y, z):
@@ -233,7 +235,7 @@ def cabeza3d(C, cx, cy, s, z=20.0, mujer=False, barba=False, bigote=False, pelo=
         ceja = np.exp(-((hx - lado * 3.0) / (1.9 if not mujer else 1.6)) ** 4 - ((hy + 3.15 - 0.09 * (np.abs(hx) - 3.2) ** 2) / (0.4 if not mujer else 0.3)) ** 2)
         alb = alb * (1 - (0.5 if not mujer else 0.32) * ceja * (hz > 2))
     labios = np.exp(-(hx / 1.9) ** 4 - ((hy - 5.8) / 0.8) ** 2) * (hz > 4)
-    alb = alb * (1 - (0.1 if mujer else 0.16) * labios)
+    alb = alb * (1 - (0.1 if mujer else 0.24) * labios)
     # where the lips part, a fine dark line, deeper at its corners
     alb = alb * (1 - 0.4 * np.exp(-((hy - 5.8) / 0.16) ** 2 - (hx / (2.0 * (0.93 if mujer else 1))) ** 4) * (hz > 4))
     en_ojo = (ojos <= dp) & (ojos < 0.2)
@@ -267,6 +269,13 @@ def cabeza3d(C, cx, cy, s, z=20.0, mujer=False, barba=False, bigote=False, pelo=
     k = k * np.clip(0.3 + 0.4 * mujer + (margen + 0.3 * finas) / 0.9, 0, 1)
     alb = alb * (1 - k) + cabello * k
     bri = np.where(en_pelo, 0.55, bri)
+    # combed hair catches the light in a soft band broken along the strands
+    if not mujer:
+        hebra = np.sin(np.arctan2(hx + 2.5, -hy - 12) * 60 + 0.8 * rugoso)
+    else:
+        hebra = np.sin((hy + 0.4 * np.abs(hx)) * 2.4 + 0.5 * rugoso)
+    lustre = np.clip(ndl, 0, 1) ** 3 * (0.75 + 0.25 * hebra)
+    propia = np.where(en_pelo & (k > 0.5), propia * (0.9 + 0.1 * hebra) + 0.22 * lustre, propia).astype(F)
     if db is not None:
         en_barba = (db < dp + 0.05) & (db < dpelo + 0.05)
         # the beard thins out toward its edge on the cheek, the skin showing through
