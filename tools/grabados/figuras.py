@@ -212,7 +212,9 @@ def sentado(C, cx, asiento, hh, traje=0.16, pantalon=0.25, suelo=None, barba=Fal
                     pantalon, relieve=_tela(L, (kx - hh * 0.4, asiento - hh * 0.3, kx + hh * 0.4, asiento + hh * 0.4),
                                             4, 0.3, hh * 0.4, hh * 0.05, hh * 0.07)
                     + cresta(L, [(kx - hh * 0.3, asiento + hh * 0.05), (kx + lado * hh * 0.05, asiento + hh * 0.2), (kx + hh * 0.3, asiento + hh * 0.08)], hh * 0.05, -hh * 0.06)
-                    + bulto(L, kx, asiento + hh * 0.3, hh * 0.22, hh * 0.14, hh * 0.06))
+                    + bulto(L, kx, asiento + hh * 0.3, hh * 0.22, hh * 0.14, hh * 0.06)
+                    # the thigh comes toward us from the hip: its top slopes up to the light
+                    + hh * 0.5 * np.clip((L.y - (asiento - hh * 0.3)) / (hh * 0.55), 0, 1))
             # one foot set forward and out (lower in the picture, a little larger), the other drawn back
             adelante = lado < 0
             px = kx + lado * hh * (0.16 if adelante else 0.04)
