@@ -391,7 +391,7 @@ def foto_07():
     C.parte(L.caja(82, 244, 168, 250, 1.5), 0, 3, 0.3)
     for x in (86, 162):
         C.parte(L.caja(x, 248, x + 4, 300, 1), 0, 2, 0.25)
-    sentado(C, 125, 246, 26, traje=0.14, pantalon=0.3, suelo=304, barba=True, pelo=0.24, edad=0.6, giro=0.15, z=30,
+    sentado(C, 125, 246, 26, traje=0.14, pantalon=0.3, suelo=304, barba=True, pelo=0.19, edad=0.6, giro=0.15, z=30,
             calvo=0.6)
     # Arbós the painter, palette in hand and the other hand on his seated friend's shoulder;
     # Mena the musician, his music under his arm
