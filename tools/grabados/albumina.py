@@ -267,7 +267,9 @@ class Cuerpo:
             d = d / (borde * ESCALA)
         self.partes.append((d, h.astype(F), albedo, brillo, None))
 
-    def dibujar(self, sombra=True, alcance=25, amb=0.3, dif=0.8, oclu=0.09, fondo_z=None, suave=0.5, borroso=0.0):
+    def dibujar(self, sombra=True, alcance=25, amb=0.3, dif=0.8, oclu=0.09, fondo_z=None, suave=0.5, borroso=0.0, caida=0.0):
+        """`caida`: the studio's one window is near, so its light falls off across the scene, away
+        from the window (the light's side of a figure is brighter than the far side)."""
         L = self.L
         Hmax = np.full((L.H, L.W), -1e4, F)
         alb = np.zeros((L.H, L.W), F)
@@ -304,6 +306,11 @@ class Cuerpo:
             lustre = lustre * sol
         oc = L.oclusion(Hf, 3, oclu)
         s = s * (np.where(tiene, np.sqrt(oc), oc) if tiene.any() else oc)
+        if caida:
+            lx, ly = L.luz[0], L.luz[1]
+            n = math.hypot(lx, ly)
+            t = ((L.x - L.w / 2) * lx + (L.y - L.h / 2) * ly) / (n * math.hypot(L.w, L.h) / 2)
+            s = s * (1 + caida * np.clip(t, -1, 1))
         L.componer_borroso(alb * s + lustre, a, borroso)
         self.H, self.a = Hf, a
         return a

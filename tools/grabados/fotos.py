@@ -111,7 +111,7 @@ def foto_00():
     coat = busto_levita(C, 158, 183, 4.25, 252, 184, 414, levita=0.2, barba=True, pelo=0.1, giro=-0.6, mirada=-0.1, calvo=0.5)
     L.sombra_suelo(coat, 10, 6, 8, 0.3)
     L.sombra_suelo(L.elipse(140, 180, 31, 43), 10, 7, 7, 0.35)
-    C.dibujar(alcance=30, amb=0.2, dif=0.95)
+    C.dibujar(alcance=30, amb=0.2, dif=0.95, caida=0.18)
     rgb = revelar(L, manchas=5, rayas=2, enfoque=(0.5, 0.42, 0.5, 1.4), grano=0.02)
     rgb = carton(L, rgb, L.elipse(150, 200, 122, 168))
     texto = (rotulo(150, 392, 'Oronda, 1862', 11)
@@ -138,7 +138,7 @@ def foto_01():
     L.sombra_suelo(L.caja(30, 40, 96, 262), 8, 2, 6, 0.15)
     # his shoes on the carpet and their shadow, away from the light
     sombra_pies(L, f)
-    C.dibujar(alcance=20, amb=0.24, dif=0.9)
+    C.dibujar(alcance=20, amb=0.24, dif=0.9, caida=0.18)
     rgb = revelar(L, manchas=3, rayas=2, enfoque=(0.42, 0.2, 0.5, 1.4), grano=0.021)
     return L, rgb, 'Ortavel a los diecinueve años, de pie junto a una columna de estudio, el sombrero en la mano (1846).', ''
 
@@ -163,7 +163,7 @@ def foto_02():
     sentado(C, 84, 236, 36, traje=0.15, pantalon=0.22, suelo=300, barba=True, pelo=0.1, giro=0.3,
                 brazo_der=((0.51, 0.7), (-0.2, -0.6), -math.pi / 2 - 0.35, True),
                 brazo_izq=((0.05, 1.2), (0.75, 1.75), 0.1))
-    C.dibujar(alcance=20, amb=0.22, dif=0.9)
+    C.dibujar(alcance=20, amb=0.22, dif=0.9, caida=0.18)
     rgb = revelar(L, manchas=4, rayas=2, enfoque=(0.46, 0.45, 0.5, 1.4))
     return L, rgb, 'Ortavel sentado, la mejilla en la mano y el codo en la mesa de los libros (hacia 1858).', ''
 
@@ -194,7 +194,7 @@ def foto_03():
     cabeza(C, cx, cy, s, z=44, mujer=True, pelo=0.14, giro=-0.3, mirada=0.1, bigote=False)
     L.sombra_suelo(vestido, 8, 4, 7, 0.3)
     L.sombra_suelo(L.elipse(cx, cy, 26, 32), 8, 6, 6, 0.3)
-    C.dibujar(alcance=25, amb=0.25, dif=0.9)
+    C.dibujar(alcance=25, amb=0.25, dif=0.9, caida=0.18)
     rgb = revelar(L, manchas=5, rayas=2, enfoque=(0.5, 0.4, 0.5, 1.4), grano=0.021)
     rgb = carton(L, rgb, L.elipse(98, 140, 82, 118), tono=(222, 206, 170))
     texto = rotulo(98, 290, 'J. Albarrán · Oronda', 7.5)
@@ -230,7 +230,7 @@ def foto_04():
             relieve=pliegues(L, [[(124 + k * 9, hom + 4), (124 + k * 7, hom + 30), (124 + k * 4.5, hom + 60)] for k in range(-5, 6)], 1.8, 1.8))
     for bx, by in borde:
         C.parte(L.tubo(bx, by - 1, bx + 0.6, by + 7, 0.7, 0.5), 56, 0.6, 0.44)
-    C.dibujar(alcance=22, amb=0.22, dif=0.9)
+    C.dibujar(alcance=22, amb=0.22, dif=0.9, caida=0.18)
     rgb = revelar(L, manchas=6, rayas=2, enfoque=(0.5, 0.35, 0.5, 1.4), grano=0.021)
     return L, rgb, 'Clara Ortavel, la hermana del poeta, sentada con su chal (Oronda, hacia 1865).', ''
 
@@ -415,7 +415,7 @@ def foto_07():
           b['hh'] * 0.2, 72, 0.09 * 1.05, b['s'] * 1.45, math.pi - 0.3)
     sombra_pies(L, a)
     sombra_pies(L, b)
-    C.dibujar(alcance=22, amb=0.22, dif=0.9)
+    C.dibujar(alcance=22, amb=0.22, dif=0.9, caida=0.18)
     # Mena's hanging hand stirred during the exposure
     mx, my = 198 - b['hw'] * 0.72 - 0.3 * b['hh'], b['hom'] + b['hh'] * 3.0
     L.movido(mx, my, b['hh'] * 0.3, b['hh'] * 0.4, 0.8, 3.0)
@@ -485,7 +485,7 @@ def foto_09():
     C.parte(np.maximum(L.elipse(cx, top - 1, 17, 8), -L.elipse(cx, top - 5, 9, 6)), 34, 2, 0.86)
     cabeza(C, cx, cy, s, z=30, barba=False, bigote=False, pelo=0.16, giro=-0.3)
     L.sombra_suelo(L.elipse(cx, cy, 16, 20), 5, 4, 4, 0.3)
-    C.dibujar(alcance=15, amb=0.25, dif=0.9)
+    C.dibujar(alcance=15, amb=0.25, dif=0.9, caida=0.18)
     rgb = revelar(L, manchas=2, rayas=3, daguerrotipo=True, grano=0.018)
     # the mirror: the plate throws back the light, a bluish tarnish creeps in from its edges
     brillo = np.exp(-((L.x - 40) / 40) ** 2 - ((L.y - 40) / 60) ** 2)[..., None]
