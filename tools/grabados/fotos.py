@@ -95,6 +95,13 @@ def busto_levita(C, cx, cy, s, top_hombros, ancho, bajo, levita=0.17, **kw):
         C.parte(L.poligono([(cx, top_hombros + 4), (cx + lado * 16 * k, top_hombros - 4), (cx + lado * 18 * k, top_hombros + 12), (cx, top_hombros + 6)]),
                 55, 4 * k, 0.1, relieve=cresta(L, [(cx + lado * 4 * k, top_hombros + 4), (cx + lado * 16 * k, top_hombros + 2)], 1.2 * k, -1.0 * k),
                 brillo=0.4)
+    # the coat's collar rolls up behind the neck and round its sides
+    for lado in (-1, 1):
+        # (on the side the head turns from, the back of the collar shows, up to the hair)
+        alto = 16 + (14 * k if lado * g < 0 else 0)
+        C.parte(L.poligono([(cx + lado * 12 * k, top_hombros - alto), (cx + lado * 24 * k, top_hombros - alto + 6), (cx + lado * 36 * k, top_hombros + 4),
+                            (cx + lado * 30 * k, top_hombros + 10), (cx + lado * 16 * k, top_hombros + 2)]), 36, 4 * k, levita * 0.95,
+                relieve=cresta(L, [(cx + lado * 14 * k, top_hombros - 12), (cx + lado * 32 * k, top_hombros + 4)], 1.2 * k, 1.0 * k), brillo=0.3)
     # his father's watch, its chain across the waistcoat
     for i in range(14):
         t = i / 13
