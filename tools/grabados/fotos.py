@@ -193,6 +193,13 @@ def foto_03():
         rel = rel + cresta(L, [(cx + lado * 40, top + 4), (cx + lado * 50, top + 30), (cx + lado * 52, top + 60)], 1.0, -2.0)
         rel = rel + pliegues(L, [[(cx + lado * (54 + k * 4), top + 40), (cx + lado * (56 + k * 5), 300)] for k in range(3)], 1.6, 1.8)
     C.parte(vestido, -4, 40, 0.18 * (1 + 0.1 * L.ruido(3, 2)), relieve=rel, brillo=0.6)
+    # the sleeves, set low, hang round beside the bodice and widen toward the elbow, a crease
+    # where each meets the body and soft folds down them
+    for lado in (-1, 1):
+        a0, a1 = (cx + lado * hw * 0.72, top + 20), (cx + lado * hw * 0.86, 300)
+        pl = pliegues(L, [[(a0[0] + lado * d, a0[1] + 30), (a1[0] + lado * d * 1.3, 300)] for d in (-6, 0, 6)], 1.6, 1.6)
+        manga = np.maximum(L.tubo(a0[0], a0[1], a1[0], a1[1], 12, 15), vestido)
+        C.parte(manga, 24, 14, 0.2 * (1 + 0.08 * L.ruido(3, 2)), relieve=pl, brillo=0.6)
     for k in range(6):
         C.parte(L.circulo(cx, top + 22 + k * 11, 1.6), 44, 1.5, 0.3, brillo=0.8)
     cuello = np.maximum(L.elipse(cx, top + 2, 30, 14), -L.elipse(cx, top - 4, 14, 9))

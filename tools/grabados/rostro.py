@@ -58,8 +58,8 @@ class _Modelo:
         d = _smin(d, _elipsoide(x, y, z, (0, 8.3 - 0.3 * m, 2.7), (2.3 * w * w, 1.7 * w, 2.0)), 1.8)
         # the cheekbones, broad and low, and the cheeks that round from them into the jaw
         for lado in (-1, 1):
-            d = _smin(d, _elipsoide(x, y, z, (lado * 3.5 * w * w, 1.1, 3.0), (2.4 * w, 1.8, 2.3)), 2.0)
-            d = _smin(d, _elipsoide(x, y, z, (lado * 2.8 * w, 4.2, 2.6), (2.0 * w, 2.2, 2.3)), 1.6)
+            d = _smin(d, _elipsoide(x, y, z, (lado * 3.9 * w, 1.0, 2.3), (2.0 * w, 1.7, 2.2)), 2.4)
+            d = _smin(d, _elipsoide(x, y, z, (lado * 2.9 * w, 4.0, 2.7), (2.1 * w, 2.4, 2.3)), 2.2)
         # the arch of the teeth pushes the mouth forward: the lips lie on a curve, not a plane
         d = _smin(d, _elipsoide(x, y, z, (0, 5.0, 3.1), (2.9 * w, 2.6, 2.5)), 1.6)
         # the brow: a soft swell over each eye meeting above the nose, not a bar
