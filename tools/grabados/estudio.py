@@ -99,18 +99,17 @@ def cabeza(C, cx, cy, s, z=20.0, inclina=None, piel=PIEL, **kw):
 
 
 def mano(C, cx, cy, s, angulo=0.0, z=30.0, piel=PIEL, abierta=0.0, cerrada=False):
-    """A hand of length about 9*s at (cx, cy), pointing along `angulo` (0 = right, radians):
-    the palm, four fingers side by side and the thumb; `cerrada` curls the fingers into a fist."""
+    """A hand of length about 9*s at (cx, cy), pointing along `angulo` (0 = right, radians): the
+    back of the hand with its knuckles, four jointed fingers and the thumb, their outline a little
+    soft from the long exposure; `cerrada` curls the fingers into a fist."""
     L = C.L
     ca, sa = math.cos(angulo), math.sin(angulo)
 
     def p(u, v):
         return (cx + u * ca - v * sa, cy + u * sa + v * ca)
 
-    L_ = L
-
     def dedo(pts, r0, r1, zz, tono):
-        d = L_.trazo(pts, r0, r1)
+        d = L.trazo(pts, r0, r1)
         # the fingers part in a dark line where one lies against the next
         alb = tono * (1 - 0.32 * np.exp(-(d / (0.32 * s)) ** 2))
         C.parte(d, zz, r0, alb, borde=0.3 * s)
