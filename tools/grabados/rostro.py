@@ -1,8 +1,10 @@
 """A head modelled in three dimensions and seen through the camera: skull, jaw, cheekbones, brow,
 sockets with their eyes, nose, lips, chin, ears, neck, and the hair and beard as shells over
 them. It is traced along the camera's axis, so a head turned three-quarters shows its far cheek
-foreshortened and its nose against it, and what comes out is a height field that the body's one
-light shades like every other part."""
+foreshortened and its nose against it. What comes out is the head's outline, its height (for the
+shadows it casts and takes) and its own shading, worked out from the surface's true normal under
+the scene's one light: a broad studio skylight that wraps round the forms, with less of it in
+the hollows."""
 import math
 
 import numpy as np
