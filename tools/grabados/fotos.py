@@ -402,9 +402,11 @@ def foto_07():
     apoyacabezas(L, 198, 110, 320)
     C = Cuerpo(L)
     # the bench, Velarde seated on it in the middle
-    C.parte(L.caja(82, 244, 168, 250, 1.5), 0, 3, 0.3)
-    for x in (86, 162):
-        C.parte(L.caja(x, 248, x + 4, 300, 1), 0, 2, 0.25)
+    C.parte(L.caja(82, 244, 168, 250, 1.5), 0, 3, 0.3, relieve=cresta(L, [(82, 246), (168, 246)], 0.6, 0.6), brillo=0.5)
+    for x in (88, 162):
+        # turned legs, swelling and narrowing as the lathe left them
+        C.parte(L.trazo([(x, 249), (x - 0.4, 266), (x, 283), (x + 0.6, 300)], 2.3, 1.7), 0, 2.3, 0.25,
+                relieve=sum(bulto(L, x, yy, 3.2, 2.0, 1.2) for yy in (258, 280)), brillo=0.5)
     sentado(C, 125, 246, 26, traje=0.14, pantalon=0.3, suelo=304, barba=True, pelo=0.19, edad=0.6, giro=0.15, z=30,
             calvo=0.6)
     # Arbós the painter, palette in hand and the other hand on his seated friend's shoulder;
