@@ -207,6 +207,17 @@ class Lienzo:
         """Crevices (an arm against the body, a fold's bottom) get less light."""
         return np.clip(1 - fuerza * np.maximum(self.desenfocar(H, radio) - H, 0), 0.35, 1).astype(F)
 
+    def movido(self, cx, cy, rx, ry, dx, dy, pasos=9):
+        """What moved during the exposure, about (cx, cy) within (rx, ry): smeared along (dx, dy)
+        and fading into what stood still round it."""
+        acum = np.zeros_like(self.L)
+        for k in range(pasos):
+            t = k / (pasos - 1) - 0.5
+            ox, oy = int(round(t * dx * ESCALA)), int(round(t * dy * ESCALA))
+            acum += np.roll(np.roll(self.L, oy, axis=0), ox, axis=1)
+        m = np.exp(-((self.x - cx) / rx) ** 2 - ((self.y - cy) / ry) ** 2).astype(F)
+        self.L = self.L * (1 - m) + acum / pasos * m
+
     def sombra_suelo(self, d, dx, dy, blando, fuerza):
         """A soft shadow of a silhouette on the plane behind it, moved away from the light."""
         a = self.cov(d)
@@ -254,15 +265,20 @@ class Cuerpo:
             d = d + rizo
         if borde:
             d = d / (borde * ESCALA)
-        self.partes.append((d, h.astype(F), albedo, brillo))
+        self.partes.append((d, h.astype(F), albedo, brillo, None))
 
-    def dibujar(self, sombra=True, alcance=25, amb=0.3, dif=0.8, oclu=0.09, fondo_z=None, suave=0.5, borroso=0.0):
+    def dibujar(self, sombra=True, alcance=25, amb=0.3, dif=0.8, oclu=0.09, fondo_z=None, suave=0.5, borroso=0.0, caida=0.0):
+        """`caida`: the studio's one window is near, so its light falls off across the scene, away
+        from the window (the light's side of a figure is brighter than the far side)."""
         L = self.L
         Hmax = np.full((L.H, L.W), -1e4, F)
         alb = np.zeros((L.H, L.W), F)
         bri = np.zeros((L.H, L.W), F)
         a = np.zeros((L.H, L.W), F)
-        for d, h, albedo, brillo in self.partes:
+        # a part modelled in depth (a head) brings its own light, worked out from its true
+        # surface; the others take theirs from the slope of the height field
+        propia = np.full((L.H, L.W), np.nan, F)
+        for d, h, albedo, brillo, luz in self.partes:
             c = L.cov(d)
             encima = (h > Hmax) & (c > 0)
             # antialiased edges between parts of different tone
@@ -270,18 +286,31 @@ class Cuerpo:
             alb = np.where(encima, alb * (1 - mezcla) + np.asarray(albedo, F) * mezcla, alb) if np.ndim(albedo) == 0 else \
                 np.where(encima, alb * (1 - mezcla) + albedo * mezcla, alb)
             bri = np.where(encima, brillo, bri)
+            propia = np.where(encima, np.nan if luz is None else luz, propia)
             Hmax = np.where(encima, h, Hmax)
             a = np.maximum(a, c)
         base = Hmax[a > 0].min() if (a > 0).any() else 0
         Hf = np.where(a > 0, Hmax, base if fondo_z is None else fondo_z).astype(F)
         s = L.sombreado(Hf, suave=suave, amb=amb, dif=dif, brillo=0.0)
+        tiene = np.isfinite(propia)
+        if tiene.any():
+            s = np.where(tiene, amb + dif * np.nan_to_num(propia), s).astype(F)
         # a sheen (hair, silk, polished leather) is the light's own colour, not the surface's
         lustre = bri * L.sombreado(Hf, suave=suave, amb=0, dif=0, brillo=1.0, dureza=14) * 0.35 if bri.any() else 0
         if sombra:
-            sol = 0.56 + 0.44 * L.sombra_arrojada(Hf, alcance=alcance, blando=1.8)
+            bruto = L.sombra_arrojada(Hf, alcance=alcance, blando=1.8)
+            # over a modelled head the broad light leaves only soft, pale shadows (under the
+            # nose, the brow, the hair)
+            sol = np.where(tiene, 0.78 + 0.22 * bruto, 0.56 + 0.44 * bruto) if tiene.any() else 0.56 + 0.44 * bruto
             s = s * sol
             lustre = lustre * sol
-        s = s * L.oclusion(Hf, 3, oclu)
+        oc = L.oclusion(Hf, 3, oclu)
+        s = s * (np.where(tiene, np.sqrt(oc), oc) if tiene.any() else oc)
+        if caida:
+            lx, ly = L.luz[0], L.luz[1]
+            n = math.hypot(lx, ly)
+            t = ((L.x - L.w / 2) * lx + (L.y - L.h / 2) * ly) / (n * math.hypot(L.w, L.h) / 2)
+            s = s * (1 + caida * np.clip(t, -1, 1))
         L.componer_borroso(alb * s + lustre, a, borroso)
         self.H, self.a = Hf, a
         return a

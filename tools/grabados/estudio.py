@@ -99,24 +99,39 @@ def cabeza(C, cx, cy, s, z=20.0, inclina=None, piel=PIEL, **kw):
 
 
 def mano(C, cx, cy, s, angulo=0.0, z=30.0, piel=PIEL, abierta=0.0, cerrada=False):
-    """A hand of length about 9*s at (cx, cy), pointing along `angulo` (0 = right, radians):
-    the palm, four fingers side by side and the thumb; `cerrada` curls the fingers into a fist."""
+    """A hand of length about 9*s at (cx, cy), pointing along `angulo` (0 = right, radians): the
+    back of the hand with its knuckles, four jointed fingers and the thumb, their outline a little
+    soft from the long exposure; `cerrada` curls the fingers into a fist."""
     L = C.L
     ca, sa = math.cos(angulo), math.sin(angulo)
 
     def p(u, v):
         return (cx + u * ca - v * sa, cy + u * sa + v * ca)
 
-    # the plate's long exposure leaves a hand soft: the fingers lie together, their outline blurs
-    a, b = p(0, 0), p(4 * s, 0)
-    C.parte(L.tubo(a[0], a[1], b[0], b[1], 2.0 * s, 2.2 * s), z, 2.0 * s, piel, borde=0.7 * s)
-    for i, v in enumerate((-1.25, -0.42, 0.42, 1.2)):
-        largo = (3.0, 3.6, 3.4, 2.6)[i] * s * (0.35 if cerrada else 1)
-        q0, q1 = p(4.0 * s, v * s), p(4.0 * s + largo, v * s * (1 + abierta) * 0.9)
-        C.parte(L.tubo(q0[0], q0[1], q1[0], q1[1], 0.62 * s, 0.5 * s), z + 0.4 * s + 0.1 * s * (i % 2), 0.6 * s, piel * 0.96,
-                relieve=bulto(L, *p(4.3 * s, v * s), 0.5 * s, 0.5 * s, 0.25 * s), borde=0.65 * s)
-    t0, t1 = p(1.5 * s, -1.8 * s), p(4.0 * s, -2.8 * s)
-    C.parte(L.tubo(t0[0], t0[1], t1[0], t1[1], 0.8 * s, 0.6 * s), z + 0.8 * s, 0.8 * s, piel * 0.95, borde=0.65 * s)
+    def dedo(pts, r0, r1, zz, tono):
+        d = L.trazo(pts, r0, r1)
+        # the fingers part in a dark line where one lies against the next
+        alb = tono * (1 - 0.32 * np.exp(-(d / (0.32 * s)) ** 2))
+        C.parte(d, zz, r0, alb, borde=0.3 * s)
+
+    # the back of the hand, wider across the knuckles than at the wrist
+    a, b = p(0, 0), p(3.9 * s, 0.1 * s)
+    nudillos = sum(bulto(L, *p(3.9 * s, v * s), 0.45 * s, 0.45 * s, 0.3 * s) for v in (-1.3, -0.45, 0.4, 1.2))
+    tendones = sum(cresta(L, [p(0.6 * s, v * 0.4 * s), p(3.7 * s, v * s)], 0.18 * s, 0.12 * s) for v in (-1.1, -0.4, 0.4, 1.1))
+    C.parte(L.tubo(a[0], a[1], b[0], b[1], 1.55 * s, 2.05 * s), z, 1.8 * s, piel * (1 + 0.04 * L.ruido(1.5, 1)),
+            relieve=nudillos + tendones, borde=0.35 * s)
+    # four fingers, each in two joints, the tips curled in (a fist closes them right back)
+    for i, v in enumerate((-1.3, -0.45, 0.4, 1.2)):
+        largo = (3.1, 3.7, 3.5, 2.7)[i] * s
+        v0 = v * s
+        if cerrada:
+            pts = [p(3.8 * s, v0), p(4.8 * s, v0 * 1.02 + 0.3 * s), p(4.4 * s, v0 * 1.02 + 1.1 * s)]
+        else:
+            k = 1 + 0.15 * abierta
+            pts = [p(3.9 * s, v0), p(3.9 * s + largo * 0.55, v0 * 1.05 * k), p(3.9 * s + largo * 0.95, v0 * 1.05 * k + 0.45 * s)]
+        dedo(pts, 0.62 * s, 0.48 * s, z + 0.5 * s + 0.12 * s * (i % 2), piel * 0.97)
+    # the thumb from the heel of the hand, lying along the first finger
+    dedo([p(0.9 * s, -1.4 * s), p(2.8 * s, -2.3 * s), p(4.2 * s, -2.1 * s)], 0.8 * s, 0.55 * s, z + 0.9 * s, piel * 0.95)
 
 
 def pliegues(L, lineas, ancho, amp):

@@ -21,10 +21,10 @@ import numpy as np  # noqa: E402
 from PIL import Image  # noqa: E402
 
 import barra  # noqa: E402
-from albumina import Cuerpo, F, Lienzo, carton, cresta, jpeg, revelar, svg  # noqa: E402
+from albumina import Cuerpo, F, Lienzo, bulto, carton, cresta, jpeg, revelar, svg  # noqa: E402
 from estudio import (apoyacabezas, cabeza, columna, cortina, fondo, mano, pliegues,  # noqa: E402
                      pliegues_azar, suelo)
-from figuras import brazo, chistera, hombre_de_pie, sentado  # noqa: E402
+from figuras import brazo, chistera, hombre_de_pie, sentado, sombra_pies  # noqa: E402
 from paisaje import (adoquines, arbol, chopo, cielo, cornisa, fantasma, hierba, intemperie,  # noqa: E402
                      monte, perfil, piedra, pinar, reflejo)
 
@@ -59,40 +59,53 @@ def busto_levita(C, cx, cy, s, top_hombros, ancho, bajo, levita=0.17, **kw):
                      [q(0.62, top_hombros + 30), q(0.6, top_hombros + 80), q(0.64, bajo)],
                      [q(0.8, top_hombros + 60), q(0.78, bajo)],
                      [q(-0.45, top_hombros + 120), q(-0.3, bajo)], [q(0.4, top_hombros + 125), q(0.28, bajo)]], 2.2 * s / 4, 1.6 * s / 4)
-    C.parte(coat, 0, hw * 0.4, levita * (1 + 0.1 * L.ruido(3, 2)), relieve=f, brillo=0.15)
+    # the coat buttoned over the chest pulls in shallow folds from the button toward the arms
+    bx, by = cx + kw.get('giro', 0.0) * 0.2 * hw, top_hombros + 84 * s / 4
+    f = f + pliegues(L, [[(bx - 6, by + 2), q(-0.36, top_hombros + 56), q(-0.56, top_hombros + 40)],
+                         [(bx + 6, by + 2), q(0.36, top_hombros + 58), q(0.56, top_hombros + 42)],
+                         [(bx - 6, by + 10), q(-0.5, top_hombros + 100)], [(bx + 6, by + 10), q(0.5, top_hombros + 104)]], 2.6 * s / 4, 2.0 * s / 4)
+    C.parte(coat, 0, hw * 0.4, levita * (1 + 0.1 * L.ruido(3, 2)), relieve=f * 1.4, brillo=0.3)
     for lado in (-1, 1):
         a0, a1 = q(lado * 0.7, top_hombros + 52), q(lado * 0.85, bajo)
-        C.parte(L.tubo(a0[0], a0[1], a1[0], a1[1], hw * 0.19, hw * 0.23), 6, hw * 0.2, levita,
-                relieve=pliegues_azar(L, (a1[0] - 20, top_hombros + 50, a1[0] + 10, bajo), 6, 1.7, 30, 1.5, 1.8),
-                brillo=0.15)
+        # the sleeves hang beside the chest, rounder than it, a crease where they meet it
+        C.parte(L.tubo(a0[0], a0[1], a1[0], a1[1], hw * 0.19, hw * 0.24), 20, hw * 0.22, levita * 1.05,
+                relieve=pliegues_azar(L, (a1[0] - 20, top_hombros + 50, a1[0] + 10, bajo), 6, 1.7, 30, 1.5, 2.2),
+                brillo=0.3)
     cx = cx + g * 0.2 * hw
     # the head turns on its neck and the neck rises from the collar: a face turned one way is
     # carried that way, clear of the neck
     cabeza_x = cx + 4.2 * s * math.sin(g * 0.75)
     k = s / 4
     C.parte(L.poligono([(cx - 16 * k, top_hombros - 12), (cx + 16 * k, top_hombros - 12), (cx + 22 * k, top_hombros + 12),
-                        (cx + 10 * k, top_hombros + 62), (cx - 10 * k, top_hombros + 62), (cx - 22 * k, top_hombros + 12)]), 28, 8, 0.86)
-    C.parte(L.poligono([(cx - 22 * k, top_hombros + 8), (cx - 9 * k, top_hombros + 62), (cx, top_hombros + 92), (cx + 9 * k, top_hombros + 62),
+                        (cx + 5 * k, top_hombros + 64), (cx - 5 * k, top_hombros + 64), (cx - 22 * k, top_hombros + 12)]), 42, 8, 0.84)
+    C.parte(L.poligono([(cx - 22 * k, top_hombros + 8), (cx - 7 * k, top_hombros + 42), (cx, top_hombros + 60), (cx + 7 * k, top_hombros + 42),
                         (cx + 22 * k, top_hombros + 8), (cx + 32 * k, top_hombros + 62), (cx + 28 * k, bajo), (cx - 28 * k, bajo),
-                        (cx - 32 * k, top_hombros + 62)]), 30, 14, levita * 1.2,
+                        (cx - 32 * k, top_hombros + 62)]), 44, 14, levita * 1.2,
             relieve=pliegues(L, [[(cx - 10 * k, top_hombros + 92), (cx - 4 * k, bajo)], [(cx + 10 * k, top_hombros + 92), (cx + 5 * k, bajo)]], 1.4, 0.8))
     for lado in (-1, 1):
         C.parte(L.poligono([(cx + lado * 16 * k, top_hombros - 6), (cx + lado * 34 * k, top_hombros + 2), (cx + lado * 46 * k, top_hombros + 62),
                             (cx + lado * 32 * k, bajo), (cx + lado * 26 * k, bajo), (cx + lado * 24 * k, top_hombros + 92),
-                            (cx + lado * 10 * k, top_hombros + 62)]), 33, 5, levita * 0.65, brillo=0.35)
+                            (cx + lado * 10 * k, top_hombros + 62)]), 47, 5, levita * 0.65, brillo=0.35)
         C.parte(L.poligono([(cx + lado * 3 * k, top_hombros - 12), (cx + lado * 17 * k, top_hombros - 16), (cx + lado * 15 * k, top_hombros),
-                            (cx + lado * 6 * k, top_hombros + 2)]), 40, 2, 0.88)
+                            (cx + lado * 6 * k, top_hombros + 2)]), 54, 2, 0.88)
     for i in range(4):
-        C.parte(L.circulo(cx + 0.5, top_hombros + 80 + i * 18 * k, 2.2 * k), 44, 2.2 * k, 0.35, brillo=0.6)
-    C.parte(L.elipse(cx, top_hombros + 4, 5 * k, 4 * k), 43, 4 * k, 0.09, brillo=0.4)
+        C.parte(L.circulo(cx + 0.5, top_hombros + 80 + i * 18 * k, 2.2 * k), 58, 2.2 * k, 0.35, brillo=0.6)
+    C.parte(L.elipse(cx, top_hombros + 4, 5 * k, 4 * k), 57, 4 * k, 0.09, brillo=0.4)
     for lado in (-1, 1):
         C.parte(L.poligono([(cx, top_hombros + 4), (cx + lado * 16 * k, top_hombros - 4), (cx + lado * 18 * k, top_hombros + 12), (cx, top_hombros + 6)]),
-                41, 4 * k, 0.1, relieve=cresta(L, [(cx + lado * 4 * k, top_hombros + 4), (cx + lado * 16 * k, top_hombros + 2)], 1.2 * k, -1.0 * k),
+                55, 4 * k, 0.1, relieve=cresta(L, [(cx + lado * 4 * k, top_hombros + 4), (cx + lado * 16 * k, top_hombros + 2)], 1.2 * k, -1.0 * k),
                 brillo=0.4)
+    # the coat's collar rolls up behind the neck and round its sides
+    for lado in (-1, 1):
+        # (on the side the head turns from, the back of the collar shows, up to the hair)
+        alto = 16 + (14 * k if lado * g < 0 else 0)
+        C.parte(L.poligono([(cx + lado * 12 * k, top_hombros - alto), (cx + lado * 24 * k, top_hombros - alto + 6), (cx + lado * 36 * k, top_hombros + 4),
+                            (cx + lado * 30 * k, top_hombros + 10), (cx + lado * 16 * k, top_hombros + 2)]), 36, 4 * k, levita * 0.95,
+                relieve=cresta(L, [(cx + lado * 14 * k, top_hombros - 12), (cx + lado * 32 * k, top_hombros + 4)], 1.2 * k, 1.0 * k), brillo=0.3)
     # his father's watch, its chain across the waistcoat
     for i in range(14):
         t = i / 13
-        C.parte(L.circulo(cx - 18 * k + 40 * k * t, top_hombros + 114 * k + 10 * k * math.sin(t * math.pi), 1.1 * k), 47, 1.1 * k, 0.75, brillo=0.9)
+        C.parte(L.circulo(cx - 18 * k + 40 * k * t, top_hombros + 114 * k + 10 * k * math.sin(t * math.pi), 1.1 * k), 61, 1.1 * k, 0.75, brillo=0.9)
     cabeza(C, cabeza_x, cy, s, z=44, **kw)
     return coat
 
@@ -102,11 +115,11 @@ def foto_00():
     fondo(L, 0.5, 0.35, 0.3)
     cortina(L, 232, 300, 0, 414, luz=0.42, pliegue=22, recogida=(300, 300))
     C = Cuerpo(L)
-    coat = busto_levita(C, 158, 183, 4.25, 252, 184, 414, barba=True, pelo=0.1, giro=-0.6, mirada=-0.1, calvo=0.5)
+    coat = busto_levita(C, 158, 183, 4.25, 252, 184, 414, levita=0.2, barba=True, pelo=0.1, giro=-0.6, mirada=-0.1, calvo=0.5)
     L.sombra_suelo(coat, 10, 6, 8, 0.3)
     L.sombra_suelo(L.elipse(140, 180, 31, 43), 10, 7, 7, 0.35)
-    C.dibujar(alcance=30, amb=0.2, dif=0.95)
-    rgb = revelar(L, manchas=5, rayas=2, enfoque=(0.5, 0.42, 0.5, 1.4))
+    C.dibujar(alcance=30, amb=0.2, dif=0.95, caida=0.18)
+    rgb = revelar(L, manchas=5, rayas=2, enfoque=(0.5, 0.42, 0.5, 1.4), grano=0.02)
     rgb = carton(L, rgb, L.elipse(150, 200, 122, 168))
     texto = (rotulo(150, 392, 'Oronda, 1862', 11)
              + rotulo(150, 405, 'FOTOGRAFÍA DE J. ALBARRÁN · CALLE MAYOR, 14 · ORONDA', 5.5, 'normal', espacio=0.5))
@@ -128,12 +141,12 @@ def foto_01():
     hh, s = f['hh'], f['s']
     wx, wy = 60 - f['hw'] * 0.78 - 0.22 * hh, f['hom'] + hh * 0.08 + 2.36 * hh
     chistera(C, wx - 3, wy + hh * 0.42, hh * 0.92, hh * 1.0, 60, angulo=math.pi - 0.25)
-    mano(C, wx, wy, s * 1.45, math.pi / 2 + 0.2, z=75, piel=0.42)
+    mano(C, wx, wy, s * 1.45, math.pi / 2 + 0.2, z=75, piel=0.46)
     L.sombra_suelo(L.caja(30, 40, 96, 262), 8, 2, 6, 0.15)
-    C.dibujar(alcance=20, amb=0.24, dif=0.9)
-    # the shadow on the floor, away from the light
-    L.sombra_suelo(L.elipse(80, 263, 30, 4), 4, 0, 2, 0.35)
-    rgb = revelar(L, manchas=3, rayas=2, enfoque=(0.42, 0.2, 0.5, 1.4))
+    # his shoes on the carpet and their shadow, away from the light
+    sombra_pies(L, f)
+    C.dibujar(alcance=20, amb=0.24, dif=0.9, caida=0.18)
+    rgb = revelar(L, manchas=3, rayas=2, enfoque=(0.42, 0.2, 0.5, 1.4), grano=0.021)
     return L, rgb, 'Ortavel a los diecinueve años, de pie junto a una columna de estudio, el sombrero en la mano (1846).', ''
 
 
@@ -148,11 +161,16 @@ def foto_02():
     C.parte(L.poligono([(104, 186), (140, 180), (183, 184), (183, 192), (140, 188), (104, 194)]), 8, 2, 0.68)
     for i, (y, w, v) in enumerate(((176, 44, 0.75), (168, 38, 0.25), (160, 34, 0.42))):
         C.parte(L.caja(128 - i, y, 128 + w, y + 8, 0.8), 14 + i * 3, 3, v, relieve=cresta(L, [(128, y + 4), (128 + w, y + 4)], 0.3, -0.4))
+    # the studio chair he sits on: its seat's edge and a turned front leg show beside him
+    C.parte(L.caja(40, 236, 128, 243, 1.5), 0, 3, 0.3, relieve=cresta(L, [(40, 238), (128, 238)], 0.6, 0.6), brillo=0.5)
+    for x in (45, 122):
+        C.parte(L.trazo([(x, 243), (x - 0.5, 262), (x, 275), (x + 1, 300)], 2.2, 1.6), 0, 2.2, 0.26,
+                relieve=sum(bulto(L, x, yy, 3, 1.8, 1.2) for yy in (252, 270)), brillo=0.5)
     # seated, the elbow on the books, the cheek on the hand
     sentado(C, 84, 236, 36, traje=0.15, pantalon=0.22, suelo=300, barba=True, pelo=0.1, giro=0.3,
                 brazo_der=((0.51, 0.7), (-0.2, -0.6), -math.pi / 2 - 0.35, True),
                 brazo_izq=((0.05, 1.2), (0.75, 1.75), 0.1))
-    C.dibujar(alcance=20, amb=0.22, dif=0.9)
+    C.dibujar(alcance=20, amb=0.22, dif=0.9, caida=0.18)
     rgb = revelar(L, manchas=4, rayas=2, enfoque=(0.46, 0.45, 0.5, 1.4))
     return L, rgb, 'Ortavel sentado, la mejilla en la mano y el codo en la mesa de los libros (hacia 1858).', ''
 
@@ -163,8 +181,8 @@ def foto_03():
     C = Cuerpo(L)
     s = 3.0
     cx, cy = 98, 112
-    hw = 70
-    top = cy + 10.2 * s + 9
+    hw = 60
+    top = cy + 10.2 * s + 4
     # the shoulders of the day, dropped and sloping, the sleeves set low on them
     vestido = L.poligono([(cx - hw, 300), (cx - hw * 0.95, top + 84), (cx - hw * 0.87, top + 50), (cx - hw * 0.72, top + 26), (cx - hw * 0.45, top + 8),
                           (cx - 12, top - 6), (cx + 12, top - 6), (cx + hw * 0.45, top + 8), (cx + hw * 0.72, top + 26), (cx + hw * 0.87, top + 50),
@@ -175,16 +193,23 @@ def foto_03():
         rel = rel + cresta(L, [(cx + lado * 40, top + 4), (cx + lado * 50, top + 30), (cx + lado * 52, top + 60)], 1.0, -2.0)
         rel = rel + pliegues(L, [[(cx + lado * (54 + k * 4), top + 40), (cx + lado * (56 + k * 5), 300)] for k in range(3)], 1.6, 1.8)
     C.parte(vestido, -4, 40, 0.18 * (1 + 0.1 * L.ruido(3, 2)), relieve=rel, brillo=0.6)
+    # the sleeves, set low, hang round beside the bodice and widen toward the elbow, a crease
+    # where each meets the body and soft folds down them
+    for lado in (-1, 1):
+        a0, a1 = (cx + lado * hw * 0.72, top + 20), (cx + lado * hw * 0.86, 300)
+        pl = pliegues(L, [[(a0[0] + lado * d, a0[1] + 30), (a1[0] + lado * d * 1.3, 300)] for d in (-6, 0, 6)], 1.6, 1.6)
+        manga = np.maximum(L.tubo(a0[0], a0[1], a1[0], a1[1], 12, 15), vestido)
+        C.parte(manga, 24, 14, 0.2 * (1 + 0.08 * L.ruido(3, 2)), relieve=pl, brillo=0.6)
     for k in range(6):
         C.parte(L.circulo(cx, top + 22 + k * 11, 1.6), 44, 1.5, 0.3, brillo=0.8)
     cuello = np.maximum(L.elipse(cx, top + 2, 30, 14), -L.elipse(cx, top - 4, 14, 9))
-    C.parte(cuello, 40, 3, 0.85 * (1 - 0.3 * ((np.sin(L.x * 2.2) * np.sin(L.y * 2.2)) > 0.35)))
-    C.parte(L.elipse(cx, top + 4, 4, 5), 44, 2.5, 0.4, brillo=1.0)
+    C.parte(cuello, 48, 3, 0.85 * (1 - 0.3 * ((np.sin(L.x * 2.2) * np.sin(L.y * 2.2)) > 0.35)))
+    C.parte(L.elipse(cx, top + 4, 4, 5), 51, 2.5, 0.4, brillo=1.0)
     cabeza(C, cx, cy, s, z=44, mujer=True, pelo=0.14, giro=-0.3, mirada=0.1, bigote=False)
     L.sombra_suelo(vestido, 8, 4, 7, 0.3)
     L.sombra_suelo(L.elipse(cx, cy, 26, 32), 8, 6, 6, 0.3)
-    C.dibujar(alcance=25, amb=0.25, dif=0.9)
-    rgb = revelar(L, manchas=5, rayas=2, enfoque=(0.5, 0.4, 0.5, 1.4))
+    C.dibujar(alcance=25, amb=0.25, dif=0.9, caida=0.18)
+    rgb = revelar(L, manchas=5, rayas=2, enfoque=(0.5, 0.4, 0.5, 1.4), grano=0.021)
     rgb = carton(L, rgb, L.elipse(98, 140, 82, 118), tono=(222, 206, 170))
     texto = rotulo(98, 290, 'J. Albarrán · Oronda', 7.5)
     return L, rgb, 'Oralda Ferrán el año de su boda (1855), en un cartón ovalado.', texto
@@ -206,19 +231,21 @@ def foto_04():
                 brazo_izq=((0.3, 1.15), (1.0, 1.75), 0.2), brazo_der=((-0.3, 1.15), (-0.7, 1.8), math.pi - 0.2))
     # the shawl over her shoulders, falling to a point at her lap, fringed
     hom = f['hom']
-    borde = [(124 - 42 + 84 * t, hom + 38 + 22 * (1 - abs(t - 0.5) * 2) ** 1.2) for t in np.linspace(0, 1, 21)]
-    # over her sloping shoulders and down over the tops of the arms
-    us = np.linspace(0, 1, 9)
-    hombros = [(124 - 12 - 34 * u, hom - 6 + 34 * u ** 1.6) for u in us[::-1]] + [(124 + 12 + 34 * u, hom - 6 + 34 * u ** 1.6) for u in us]
-    chal = L.poligono(hombros + [(124 + 49, hom + 44)] + borde[::-1] + [(124 - 49, hom + 44)])
+    # its hem: low at the sides over the arms, lifted where the arms come out, to a point in front
+    borde = [(124 - 44 + 88 * t, hom + 56 - 10 * math.sin(math.pi * t) ** 0.5 + 26 * (1 - abs(t - 0.5) * 2) ** 1.6) for t in np.linspace(0, 1, 25)]
+    # over her dropped, sloping shoulders and round over the tops of the arms
+    us = np.linspace(0, 1, 11)
+    hombros = [(124 - 12 - 30 * math.sin(u * math.pi / 2), hom - 6 + 44 * u ** 1.5) for u in us[::-1]] + \
+        [(124 + 12 + 30 * math.sin(u * math.pi / 2), hom - 6 + 44 * u ** 1.5) for u in us]
+    chal = L.poligono(hombros + [(124 + 45, hom + 50)] + borde[::-1] + [(124 - 45, hom + 50)])
     chal = np.maximum(chal, -L.elipse(124, hom - 10, 13, 7))
     dibujo = 1 + 0.08 * L.ruido(1.5, 2) - 0.1 * (np.abs(np.sin((L.x - 124) * 0.5) * np.sin((L.y - hom) * 0.5)) > 0.8)
     C.parte(chal, 52, 12, 0.44 * dibujo, brillo=0.15,
             relieve=pliegues(L, [[(124 + k * 9, hom + 4), (124 + k * 7, hom + 30), (124 + k * 4.5, hom + 60)] for k in range(-5, 6)], 1.8, 1.8))
     for bx, by in borde:
         C.parte(L.tubo(bx, by - 1, bx + 0.6, by + 7, 0.7, 0.5), 56, 0.6, 0.44)
-    C.dibujar(alcance=22, amb=0.22, dif=0.9)
-    rgb = revelar(L, manchas=6, rayas=2, enfoque=(0.5, 0.35, 0.5, 1.4))
+    C.dibujar(alcance=22, amb=0.22, dif=0.9, caida=0.18)
+    rgb = revelar(L, manchas=6, rayas=2, enfoque=(0.5, 0.35, 0.5, 1.4), grano=0.021)
     return L, rgb, 'Clara Ortavel, la hermana del poeta, sentada con su chal (Oronda, hacia 1865).', ''
 
 
@@ -375,21 +402,25 @@ def foto_07():
     apoyacabezas(L, 198, 110, 320)
     C = Cuerpo(L)
     # the bench, Velarde seated on it in the middle
-    C.parte(L.caja(82, 244, 168, 250, 1.5), 0, 3, 0.3)
-    for x in (86, 162):
-        C.parte(L.caja(x, 248, x + 4, 300, 1), 0, 2, 0.25)
-    sentado(C, 125, 246, 26, traje=0.14, pantalon=0.3, suelo=304, barba=True, pelo=0.24, edad=0.6, giro=0.15, z=30,
+    C.parte(L.caja(82, 244, 168, 250, 1.5), 0, 3, 0.3, relieve=cresta(L, [(82, 246), (168, 246)], 0.6, 0.6), brillo=0.5)
+    for x in (88, 162):
+        # turned legs, swelling and narrowing as the lathe left them
+        C.parte(L.trazo([(x, 249), (x - 0.4, 266), (x, 283), (x + 0.6, 300)], 2.3, 1.7), 0, 2.3, 0.25,
+                relieve=sum(bulto(L, x, yy, 3.2, 2.0, 1.2) for yy in (258, 280)), brillo=0.5)
+    sentado(C, 125, 246, 26, traje=0.14, pantalon=0.3, suelo=304, barba=True, pelo=0.19, edad=0.6, giro=0.15, z=30,
             calvo=0.6)
-    # Arbós the painter, palette in hand; Mena the musician, his music under his arm
-    a = hombre_de_pie(C, 52, 320, 214, levita=0.17, pantalon=0.4, barba=True, pelo=0.2, giro=0.5, z=50, apoyo=-1, rayas=1.6,
-                      brazo_izq=((-0.1, 1.3), (-0.02, 2.35), math.pi / 2))
+    # Arbós the painter, palette in hand and the other hand on his seated friend's shoulder;
+    # Mena the musician, his music under his arm
+    a = hombre_de_pie(C, 52, 320, 214, levita=0.17, pantalon=0.4, barba=True, pelo=0.15, giro=0.5, z=50, apoyo=-1, rayas=1.6,
+                      brazo_izq=((-0.1, 1.3), (-0.02, 2.35), math.pi / 2),
+                      brazo_der=((0.12, 1.2), (0.97, 1.12), 0.45))
     # the palette hangs from his thumb, its far edge along his leg
     px, py = 52 - a['hw'] * 0.78 - 0.02 * a['hh'], a['hom'] + a['hh'] * 2.43
     paleta = np.maximum(L.elipse(px - 2, py + 12, 9, 15, giro=0.2), -L.circulo(px, py + 2, 2.2))
     C.parte(paleta, 70, 1.5, 0.7 * (1 + 0.05 * L.ruido(2, 2)), brillo=0.3)
     for k, (qx, qy) in enumerate(((px - 6, py + 8), (px - 7, py + 15), (px - 3, py + 22), (px + 2, py + 18))):
         C.parte(L.circulo(qx, qy, 1.5), 72, 1, (0.3, 0.5, 0.2, 0.4)[k])
-    mano(C, px, py - 1, a['s'] * 1.45, math.pi / 2, z=80, piel=0.42)
+    mano(C, px, py - 1, a['s'] * 1.45, math.pi / 2, z=80, piel=0.46)
     b = hombre_de_pie(C, 198, 320, 218, levita=0.09, pantalon=0.26, bigote=True, pelo=0.1, giro=-0.55, z=50,
                       patillas=True, brazo_der=((0.3, 1.15), (-0.15, 1.75), math.pi - 0.3))
     # his music, pressed to his side under the arm
@@ -398,8 +429,12 @@ def foto_07():
     C.parte(musica, 68, 1.2, 0.88 * (1 - 0.35 * (np.abs((L.y - b['hom']) % 3.2 - 1.6) < 0.22)), brillo=0.2)
     brazo(C, (hx, b['hom'] + b['hh'] * 0.3), (hx + 0.3 * b['hh'], b['hom'] + 1.23 * b['hh']), (hx - 0.15 * b['hh'], b['hom'] + 1.83 * b['hh']),
           b['hh'] * 0.2, 72, 0.09 * 1.05, b['s'] * 1.45, math.pi - 0.3)
-    C.dibujar(alcance=22, amb=0.22, dif=0.9)
-    L.sombra_suelo(L.caja(30, 300, 220, 322), 5, 0, 3, 0.25)
+    sombra_pies(L, a)
+    sombra_pies(L, b)
+    C.dibujar(alcance=22, amb=0.22, dif=0.9, caida=0.18)
+    # Mena's hanging hand stirred during the exposure
+    mx, my = 198 - b['hw'] * 0.72 - 0.3 * b['hh'], b['hom'] + b['hh'] * 3.0
+    L.movido(mx, my, b['hh'] * 0.3, b['hh'] * 0.4, 0.8, 3.0)
     rgb = revelar(L, manchas=6, rayas=3, enfoque=(0.5, 0.38, 0.55, 1.4))
     texto = rotulo(125, 334, 'Arbós, Velarde y Mena', 10, color='#efe1c0')
     return L, rgb, ('Los tres amigos de la corte: Luciano Arbós, el pintor; Tomás Velarde, el periodista, sentado; '
@@ -438,12 +473,15 @@ def foto_08():
             relieve=pliegues(L, [[(76, 110), (72, 179)], [(112, 108), (116, 179)], [(94, 118), (96, 179)], [(128, 112), (130, 150)]], 1.6, 1.5),
             brillo=0.2)
     cabeza(C, 116, 84, 1.25, z=50, barba=True, pelo=0.1, giro=0.6, mirada=1.0)
+    # his collar and a dark cravat at the throat, under the beard
+    C.parte(L.elipse(118, 101, 7.5, 3.0), 54, 1.5, 0.78)
+    C.parte(L.elipse(118.5, 104.5, 8.5, 4.2), 55, 2.0, 0.09, brillo=0.4)
     brazo(C, (128, 108), (136, 128), (146, 118), 6, 46, 0.17, 1.0, -0.5)
     C.parte(L.tubo(150, 115, 162, 100, 0.45), 62, 0.4, 0.88)
     brazo(C, (78, 110), (92, 130), (126, 122), 6, 46, 0.16, 1.0, -0.1)
     C.dibujar(alcance=18, amb=0.22, dif=0.9)
     L.L = L.L + 0.25 * np.exp(-((L.x - 196) / 9) ** 2 - ((L.y - 78) / 9) ** 2)
-    rgb = revelar(L, manchas=4, rayas=2)
+    rgb = revelar(L, manchas=4, rayas=2, grano=0.021)
     return L, rgb, 'Ortavel escribiendo en su desván de la corte, con la ventana de los tejados.', ''
 
 
@@ -454,14 +492,16 @@ def foto_09():
     C = Cuerpo(L)
     s = 1.85
     cx, cy = 72, 82
-    top = cy + 10.2 * s + 9
+    top = cy + 10.2 * s + 4
     C.parte(L.poligono([(cx - 42, 198), (cx - 40, top + 44), (cx - 35, top + 24), (cx - 26, top + 10), (cx - 14, top + 1), (cx - 6, top - 4),
                         (cx + 6, top - 4), (cx + 14, top + 1), (cx + 26, top + 10), (cx + 35, top + 24), (cx + 40, top + 44), (cx + 42, 198)]), 0, 22, 0.14,
             relieve=pliegues(L, [[(cx - 20, top + 10), (cx - 22, 190)], [(cx + 20, top + 10), (cx + 22, 190)], [(cx - 4, top + 20), (cx - 6, 190)]], 1.4, 1.2))
-    C.parte(np.maximum(L.elipse(cx, top - 1, 17, 8), -L.elipse(cx, top - 5, 9, 6)), 26, 2, 0.86)
+    # the jacket closes at the throat under the round collar
+    C.parte(L.elipse(cx, top + 9, 13, 10), 33, 2, 0.14)
+    C.parte(np.maximum(L.elipse(cx, top - 1, 17, 8), -L.elipse(cx, top - 5, 9, 6)), 34, 2, 0.86)
     cabeza(C, cx, cy, s, z=30, barba=False, bigote=False, pelo=0.16, giro=-0.3)
     L.sombra_suelo(L.elipse(cx, cy, 16, 20), 5, 4, 4, 0.3)
-    C.dibujar(alcance=15, amb=0.25, dif=0.9)
+    C.dibujar(alcance=15, amb=0.25, dif=0.9, caida=0.18)
     rgb = revelar(L, manchas=2, rayas=3, daguerrotipo=True, grano=0.018)
     # the mirror: the plate throws back the light, a bluish tarnish creeps in from its edges
     brillo = np.exp(-((L.x - 40) / 40) ** 2 - ((L.y - 40) / 60) ** 2)[..., None]
