@@ -44,6 +44,23 @@ QStringList lineasDelCuerpo(const QString &pagina, const QStringList &cabezas)
     return l;
 }
 
+// Where the text goes on from one page to the next: the page (from 1), its last line of text and
+// the next page's first.
+struct Corte {
+    int pagina;
+    QString ultima, primera;
+};
+QList<Corte> cortes(const QStringList &paginas, const QStringList &cabezas)
+{
+    QList<Corte> l;
+    for (int p = 0; p + 1 < paginas.size(); ++p) {
+        const QStringList a = lineasDelCuerpo(paginas[p], cabezas), b = lineasDelCuerpo(paginas[p + 1], cabezas);
+        if (!a.isEmpty() && !b.isEmpty())
+            l << Corte{p + 1, a.last(), b.first()};
+    }
+    return l;
+}
+
 // The bookmarks of a PDF as pdftohtml reads them: page (from 1) and title, in order.
 QList<QPair<int, QString>> marcadores(const QString &ruta)
 {
@@ -246,15 +263,11 @@ private slots:
         for (const Unidad &u : libro.secciones[0].obras[0].unidades)
             cabezas << u.nombre << u.titulo << QStringLiteral("Rimas ") + u.nombre;
         const QStringList paginas = texto(ruta).split(QLatin1Char('\f'));
-        int cortes = 0;
-        for (int p = 0; p + 1 < paginas.size(); ++p) {
-            const QStringList a = lineasDelCuerpo(paginas[p], cabezas), b = lineasDelCuerpo(paginas[p + 1], cabezas);
-            if (a.isEmpty() || b.isEmpty())
-                continue;
-            ++cortes;
-            QVERIFY2(!juntos.contains({a.last(), b.first()}), qPrintable(QStringLiteral("page %1: %2 / %3").arg(p + 1).arg(a.last(), b.first())));
-        }
-        QVERIFY(cortes > 20);  // the long poems do go on over pages
+        const QList<Corte> hechos = cortes(paginas, cabezas);
+        for (const Corte &c : hechos)
+            QVERIFY2(!juntos.contains({c.ultima, c.primera}),
+                     qPrintable(QStringLiteral("page %1: %2 / %3").arg(c.pagina).arg(c.ultima, c.primera)));
+        QVERIFY(hechos.size() > 20);  // the long poems do go on over pages
     }
 
     void unParrafoNoDejaSuPrimeraLineaSolaAlPie()
@@ -272,19 +285,14 @@ private slots:
         }
         QTemporaryDir dir;
         const QStringList paginas = texto(escribir(dir, libro, QStringLiteral("leyendas.pdf"))).split(QLatin1Char('\f'));
-        int cortes = 0;
-        for (int p = 0; p + 1 < paginas.size(); ++p) {
-            const QStringList a = lineasDelCuerpo(paginas[p], cabezas), b = lineasDelCuerpo(paginas[p + 1], cabezas);
-            if (a.isEmpty() || b.isEmpty())
-                continue;
-            ++cortes;
+        const QList<Corte> hechos = cortes(paginas, cabezas);
+        for (const Corte &c : hechos)
             // The page's last line opens a paragraph that the next page's first line carries on.
             for (const QString &parrafo : parrafos)
-                QVERIFY2(!(parrafo.startsWith(a.last()) && parrafo.size() > a.last().size() &&
-                           parrafo.mid(a.last().size()).trimmed().startsWith(b.first())),
-                         qPrintable(QStringLiteral("page %1 ends with: %2").arg(p + 1).arg(a.last())));
-        }
-        QVERIFY(cortes > 100);
+                QVERIFY2(!(parrafo.startsWith(c.ultima) && parrafo.size() > c.ultima.size() &&
+                           parrafo.mid(c.ultima.size()).trimmed().startsWith(c.primera)),
+                         qPrintable(QStringLiteral("page %1 ends with: %2").arg(c.pagina).arg(c.ultima)));
+        QVERIFY(hechos.size() > 100);
     }
 };
 
