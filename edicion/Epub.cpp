@@ -1,4 +1,5 @@
 #include "edicion/Epub.h"
+#include "edicion/Modulo.h"
 #include "edicion/Portada.h"
 #include "assets/Arte.h"
 #include "shell/ArchivoDatos.h"
@@ -9,8 +10,6 @@
 #include <QImage>
 #include <QPainter>
 #include <QUuid>
-
-#include <zip.h>
 
 #include <memory>
 
@@ -106,12 +105,6 @@ div.portada img { max-width: 100%; max-height: 100vh; }
 nav ol { list-style: none; }
 )";
 
-struct Entrada {
-    QString nombre;
-    QByteArray datos;
-    bool comprimir = true;
-};
-
 struct Manifiesto {
     QString items;
     QString lomo;  // spine
@@ -144,65 +137,11 @@ QByteArray fuente(const QString &nombre)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-// The zip container in memory: libzip writes the entries in the order given.
+// The zip container in memory, made by the editions' module.
 QByteArray comprimir(const QList<Entrada> &entradas, const QDateTime &fecha, QString *error)
 {
-    zip_error_t ze;
-    zip_error_init(&ze);
-    zip_source_t *origen = zip_source_buffer_create(nullptr, 0, 0, &ze);
-    if (!origen) {
-        if (error)
-            *error = QStringLiteral("No se pudo preparar el libro: %1.").arg(QString::fromUtf8(zip_error_strerror(&ze)));
-        zip_error_fini(&ze);
-        return {};
-    }
-    zip_t *za = zip_open_from_source(origen, ZIP_TRUNCATE, &ze);
-    if (!za) {
-        zip_source_free(origen);
-        if (error)
-            *error = QStringLiteral("No se pudo preparar el libro: %1.").arg(QString::fromUtf8(zip_error_strerror(&ze)));
-        zip_error_fini(&ze);
-        return {};
-    }
-    zip_error_fini(&ze);
-    zip_source_keep(origen);
-    bool bien = true;
-    for (const Entrada &e : entradas) {
-        zip_source_t *s = zip_source_buffer(za, e.datos.constData(), zip_uint64_t(e.datos.size()), 0);
-        const QByteArray nombre = e.nombre.toUtf8();
-        const zip_int64_t i = s ? zip_file_add(za, nombre.constData(), s, ZIP_FL_ENC_UTF_8 | ZIP_FL_OVERWRITE) : -1;
-        if (i < 0) {
-            if (s)
-                zip_source_free(s);
-            bien = false;
-            break;
-        }
-        zip_set_file_compression(za, zip_uint64_t(i), e.comprimir ? ZIP_CM_DEFLATE : ZIP_CM_STORE, 0);
-        zip_file_set_mtime(za, zip_uint64_t(i), time_t(fecha.toSecsSinceEpoch()), 0);
-    }
-    if (!bien || zip_close(za) != 0) {
-        if (error)
-            *error = QStringLiteral("No se pudo preparar el libro: %1.").arg(QString::fromUtf8(zip_strerror(za)));
-        zip_discard(za);
-        zip_source_free(origen);
-        return {};
-    }
-    QByteArray salida;
-    if (zip_source_open(origen) == 0) {
-        zip_source_seek(origen, 0, SEEK_END);
-        const zip_int64_t largo = zip_source_tell(origen);
-        zip_source_seek(origen, 0, SEEK_SET);
-        if (largo > 0) {
-            salida.resize(qsizetype(largo));
-            if (zip_source_read(origen, salida.data(), zip_uint64_t(largo)) != largo)
-                salida.clear();
-        }
-        zip_source_close(origen);
-    }
-    zip_source_free(origen);
-    if (salida.isEmpty() && error)
-        *error = QStringLiteral("No se pudo preparar el libro.");
-    return salida;
+    const Modulo *modulo = CargarModulo(error);
+    return modulo ? modulo->comprimir(entradas, fecha, error) : QByteArray();
 }
 }
 
