@@ -131,9 +131,15 @@ QByteArray jpeg(const QImage &imagen)
     return datos;
 }
 
-QByteArray fuente(const QString &nombre)
+// The book face's files, as fonts-ebgaramond installs them, and their names inside the book.
+struct Fuente {
+    const char *nombre, *ruta;
+};
+constexpr Fuente Fuentes[] = {{"EBGaramond-Regular.otf", ORTAVEL_GARAMOND_REGULAR}, {"EBGaramond-Italic.otf", ORTAVEL_GARAMOND_ITALIC}};
+
+QByteArray leer(const QString &ruta)
 {
-    QFile f(QStringLiteral(":/edicion/%1").arg(nombre));
+    QFile f(ruta);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
@@ -155,6 +161,9 @@ QString Identificador(const Libro &libro)
 
 QByteArray Epub(const Libro &libro, QString *error)
 {
+    // The container, the photographs and the cover all need the module.
+    if (!CargarModulo(error))
+        return {};
     const QDateTime ahora = QDateTime::currentDateTimeUtc();
     QList<Entrada> e;
     e << Entrada{QStringLiteral("mimetype"), QByteArrayLiteral("application/epub+zip"), false};
@@ -232,12 +241,12 @@ QByteArray Epub(const Libro &libro, QString *error)
     cuerpo.prepend(Entrada{QStringLiteral("OEBPS/nav.xhtml"), nav.toUtf8()});
     cuerpo << Entrada{QStringLiteral("OEBPS/estilo.css"), QByteArray(Estilo)};
     anadir(m, QStringLiteral("estilo"), QStringLiteral("estilo.css"), QStringLiteral("text/css"));
-    for (const char *f : {"EBGaramond-Regular.otf", "EBGaramond-Italic.otf"}) {
-        const QString nombre = QLatin1String(f);
-        const QByteArray datos = fuente(nombre);
+    for (const Fuente &f : Fuentes) {
+        const QString nombre = QLatin1String(f.nombre), ruta = QFile::decodeName(f.ruta);
+        const QByteArray datos = leer(ruta);
         if (datos.isEmpty()) {
             if (error)
-                *error = QStringLiteral("El programa no lleva la letra %1.").arg(nombre);
+                *error = QStringLiteral("No se puede leer la letra del libro, %1 (la instala el paquete fonts-ebgaramond).").arg(ruta);
             return {};
         }
         cuerpo << Entrada{QStringLiteral("OEBPS/fuentes/") + nombre, datos};

@@ -50,7 +50,7 @@ const Modulo *CargarModulo(QString *error)
     static QString porque;
     static const Modulo *const modulo = cargar(&porque);
     if (!modulo && error)
-        *error = QStringLiteral("Falta la parte del programa que hace los libros y las impresiones: %1.").arg(porque);
+        *error = QStringLiteral("Falta la parte del programa que hace los libros, las impresiones y los dibujos a otra escala: %1.").arg(porque);
     return modulo;
 }
 }

@@ -7,12 +7,15 @@
 #include <functional>
 
 class QPagedPaintDevice;
+class QPainter;
+class QRectF;
 class QWidget;
 
-// What the editions need from libraries the rest of the program does without: the zip container
-// of the EPUB books (libzip) and the printer with its dialogs (Qt Print Support). They live in a
-// module of their own, loaded the first time a book is made or a page printed, so that a start
-// of the program loads none of them.
+// What the program needs from libraries that a start at the usual pixel ratio does without: the
+// zip container of the EPUB books (libzip), the printer with its dialogs (Qt Print Support), and
+// the pictures' vector sources with their renderer (Qt SVG), which draw a picture at a pixel ratio
+// the build did not draw it at, and the editions' photographs. They live in a module of its own,
+// loaded the first time one of them is asked for, so that a start of the program loads none.
 namespace Edicion {
 // One file of a zip container: stored as it is, or deflated.
 struct Entrada {
@@ -43,6 +46,9 @@ struct Modulo {
                      const Impreso &obra);
     // Qt's print preview of a book.
     void (*vistaPrevia)(QWidget *padre, const QString &documento, const QString &creador, const Impreso &libro);
+    // Draws a picture from its vector source over `donde`; false where the source draws nothing.
+    // The sources lie in the module, as the resources ":/assets/NAME.svg".
+    bool (*dibujarSvg)(const QByteArray &fuente, QPainter *p, const QRectF &donde);
 };
 constexpr int VersionModulo = 1;
 

@@ -1,11 +1,13 @@
-// The editions' module: what needs libzip and Qt Print Support, loaded only when asked for
-// (edicion/Modulo.h). It uses nothing of the program but what it is handed.
+// The module loaded only when asked for (edicion/Modulo.h): what needs libzip, Qt Print Support
+// or Qt SVG. It uses nothing of the program but what it is handed.
 #include "edicion/Modulo.h"
 
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <QPainter>
 #include <QRadioButton>
+#include <QSvgRenderer>
 #include <QVBoxLayout>
 
 #include <zip.h>
@@ -130,7 +132,16 @@ void vistaPrevia(QWidget *padre, const QString &documento, const QString &creado
     vista.exec();
 }
 
-const Edicion::Modulo Tabla{Edicion::VersionModulo, comprimir, imprimir, vistaPrevia};
+bool dibujarSvg(const QByteArray &fuente, QPainter *p, const QRectF &donde)
+{
+    QSvgRenderer svg(fuente);
+    if (!svg.isValid())
+        return false;
+    svg.render(p, donde);
+    return true;
+}
+
+const Edicion::Modulo Tabla{Edicion::VersionModulo, comprimir, imprimir, vistaPrevia, dibujarSvg};
 }
 
 extern "C" Q_DECL_EXPORT const Edicion::Modulo *ortavel_edicion_modulo() { return &Tabla; }

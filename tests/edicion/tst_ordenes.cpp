@@ -56,8 +56,8 @@ private slots:
     }
 
     // What makes the books and prints is a module of its own: a start of the program loads none of
-    // the libraries it needs, and the program without the module still makes the PDF (Qt's own
-    // writer) and tells why it makes no EPUB, leaving no file.
+    // the libraries it needs, and the program without the module tells why it makes no book,
+    // leaving no file.
     void laEdicionNoSeCargaAlEmpezar()
     {
         QProcess p;
@@ -68,24 +68,27 @@ private slots:
         QVERIFY(p.waitForFinished(60000));
         const QString cargadas = QString::fromLocal8Bit(p.readAllStandardOutput());
         QVERIFY2(cargadas.contains(QLatin1String("libQt6Widgets")), qPrintable(cargadas));
-        for (const char *biblioteca : {"libzip", "libQt6PrintSupport", "libcrypto", "libcups"})
+        for (const char *biblioteca : {"libzip", "libQt6PrintSupport", "libQt6Svg", "libcrypto", "libcups"})
             QVERIFY2(!cargadas.contains(QLatin1String(biblioteca)), biblioteca);
     }
-    void sinElModuloElPdfSeHaceYElEpubSeExplica()
+    void sinElModuloNoHayLibroYSeExplica_data()
     {
+        QTest::addColumn<QString>("opcion");
+        QTest::newRow("EPUB") << "--epub";
+        QTest::newRow("PDF") << "--pdf";
+    }
+    void sinElModuloNoHayLibroYSeExplica()
+    {
+        QFETCH(QString, opcion);
         QTemporaryDir dir;
         const QString solo = dir.filePath(QStringLiteral("ortavel"));
         QVERIFY(QFile::copy(QStringLiteral(ORTAVEL_PROGRAMA), solo));
-        const QString pdf = dir.filePath(QStringLiteral("obras.pdf")), epub = dir.filePath(QStringLiteral("obras.epub"));
-        Salida s = ortavel({QStringLiteral("--pdf"), pdf}, false, solo);
-        QVERIFY(s.corrio);
-        QVERIFY2(s.codigo == 0, qPrintable(s.errores));
-        QVERIFY(QFileInfo(pdf).size() > 0);
-        s = ortavel({QStringLiteral("--epub"), epub}, false, solo);
+        const QString libro = dir.filePath(QStringLiteral("obras"));
+        const Salida s = ortavel({opcion, libro}, false, solo);
         QVERIFY(s.corrio);
         QCOMPARE(s.codigo, 1);
         QVERIFY2(s.errores.contains(QLatin1String("Falta la parte del programa que hace los libros")), qPrintable(s.errores));
-        QVERIFY(!QFile::exists(epub));
+        QVERIFY(!QFile::exists(libro));
     }
 
     void unaOrdenIncompletaSeDiceEnEspanol_data()
