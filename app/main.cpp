@@ -16,6 +16,7 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QPointer>
 #include <QTextStream>
 
 #include <cstdio>
@@ -69,7 +70,18 @@ int main(int argc, char *argv[])
         break;
     }
 
+    // The menu, once it is made: what a signal to end closes.
+    QPointer<FrmMain> hecho;
     QApplication app(argc, argv);
+    // Ended from outside, the program leaves as if the menu were closed, keeping the favourites;
+    // from its first moment, so that a signal that comes while the menu is being made (which
+    // clears the stale temporaries and reads the lists) ends it the same way once it runs.
+    Senales::AlTerminar(&app, [&hecho] {
+        if (hecho)
+            hecho->close();
+        else
+            QCoreApplication::quit();
+    });
     app.setApplicationName(Carpetas::NombrePrograma);
     app.setApplicationVersion(QStringLiteral(ORTAVEL_VERSION));
     app.setDesktopFileName(QStringLiteral(ORTAVEL_ID));
@@ -95,8 +107,7 @@ int main(int argc, char *argv[])
     case ProgramaUnico::Papel::Solo:
         break;
     }
-    // Ended from outside, the program leaves as if the menu were closed, keeping the favourites.
-    Senales::AlTerminar(&menu, [&menu] { menu.close(); });
+    hecho = &menu;
     menu.show();
     if (orden.lugar.seccion != LineaOrdenes::Seccion::Menu)
         ProgramaUnico::AbrirAlEmpezar(menu, orden);

@@ -1,11 +1,11 @@
 #include "assets/Arte.h"
+#include "edicion/Modulo.h"
 
 #include <QGuiApplication>
 #include <QFile>
 #include <QHash>
 #include <QImage>
 #include <QPainter>
-#include <QSvgRenderer>
 #include <QTimer>
 
 #include <utility>
@@ -192,6 +192,10 @@ QImage DibujarSvg(const QString &nombre, qreal escala, QSize tam)
         tam = Tamano(nombre);
     if (tam.isEmpty())
         return {};
+    // The sources and their renderer come with the module loaded on demand.
+    const Edicion::Modulo *modulo = Edicion::CargarModulo();
+    if (!modulo)
+        return {};
     QFile fuente(QStringLiteral(":/assets/%1.svg").arg(nombre));
     if (!fuente.open(QIODevice::ReadOnly))
         return {};
@@ -202,20 +206,18 @@ QImage DibujarSvg(const QString &nombre, qreal escala, QSize tam)
     QByteArray texto = fuente.readAll();
     texto.replace(QByteArrayLiteral("font-family=\"EB Garamond\""),
                   QByteArrayLiteral("font-family=\"") + FamiliaRotulos().toLatin1() + '"');
-    QSvgRenderer svg(texto);
-    if (!svg.isValid())
-        return {};
     // Drawn from the vector source at the pixels the screen has, so it is sharp at any ratio.
     QImage img((QSizeF(tam) * escala).toSize(), QImage::Format_ARGB32_Premultiplied);
     img.fill(Qt::transparent);
+    bool dibujada;
     {
         QPainter p(&img);
         p.setRenderHint(QPainter::Antialiasing);
         // the album's photographs carry their pixels at twice the catalogue's size
         p.setRenderHint(QPainter::SmoothPixmapTransform);
-        svg.render(&p, QRectF(QPointF(0, 0), QSizeF(img.size())));
+        dibujada = modulo->dibujarSvg(texto, &p, QRectF(QPointF(0, 0), QSizeF(img.size())));
     }
-    return img;
+    return dibujada ? img : QImage();
 }
 
 namespace {
@@ -423,14 +425,20 @@ QPixmap Imagen(const QString &nombre, const QSize &tam)
     // picture was drawn at build time; at any other size or ratio it is drawn now, from its
     // source.
     QImage img = escala == 1.0 ? Desempaquetada(LugarDe(nombre, tam), tam, true) : QImage();
+    qreal dibujadaA = escala;
     if (img.isNull())
         img = DibujarSvg(nombre, escala, tam);
+    // Without its sources (a program whose module is missing) the build's drawing, enlarged.
+    if (img.isNull() && escala != 1.0) {
+        img = Desempaquetada(LugarDe(nombre, tam), tam, true);
+        dibujadaA = 1.0;
+    }
     if (img.isNull())
         return {};
     // Taken as it is, without a look through every pixel for an opaque picture: the build said
     // which are opaque.
     QPixmap pix = QPixmap::fromImage(std::move(img), Qt::NoOpaqueDetection);
-    pix.setDevicePixelRatio(escala);
+    pix.setDevicePixelRatio(dibujadaA);
     hechas.insert(clave, pix);
     return pix;
 }

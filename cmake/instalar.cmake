@@ -12,7 +12,20 @@ set_property(SOURCE shell/Carpetas.cpp APPEND PROPERTY COMPILE_DEFINITIONS
     "ORTAVEL_DATOS_INSTALADOS=\"${ORTAVEL_DATOS_INSTALADOS}\""
     "ORTAVEL_CARPETA_INSTALADA=\"${ORTAVEL_CARPETA_INSTALADA}\"")
 
+# and its editions' module in a library folder of its own, under the architecture's (where
+# ldconfig does not look: a module is no library for other programs to link).
+set(ORTAVEL_CARPETA_MODULOS lib)
+if(CMAKE_LIBRARY_ARCHITECTURE)
+    string(APPEND ORTAVEL_CARPETA_MODULOS /${CMAKE_LIBRARY_ARCHITECTURE})
+endif()
+string(APPEND ORTAVEL_CARPETA_MODULOS /ortavel)
+file(RELATIVE_PATH ORTAVEL_MODULOS_INSTALADOS
+    ${CMAKE_INSTALL_FULL_BINDIR} ${CMAKE_INSTALL_PREFIX}/${ORTAVEL_CARPETA_MODULOS})
+set_property(SOURCE edicion/Modulo.cpp APPEND PROPERTY COMPILE_DEFINITIONS
+    "ORTAVEL_MODULOS_INSTALADOS=\"${ORTAVEL_MODULOS_INSTALADOS}\"")
+
 install(TARGETS ortavel RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(TARGETS ortavel_edicion LIBRARY DESTINATION ${ORTAVEL_CARPETA_MODULOS})
 install(FILES ${TEXTOS_DE_AYUDA} DESTINATION ${CMAKE_INSTALL_DATADIR}/ortavel)
 
 # The desktop entry and the AppStream metainfo, named by the program's id.

@@ -1,20 +1,15 @@
 #include "edicion/Dialogos.h"
 #include "edicion/Epub.h"
+#include "edicion/Modulo.h"
 #include "edicion/Pdf.h"
 
 #include <QApplication>
-#include <QButtonGroup>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
-#include <QPrintDialog>
-#include <QPrintPreviewDialog>
-#include <QPrinter>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QStandardPaths>
-#include <QVBoxLayout>
 
 namespace Edicion {
 namespace {
@@ -91,21 +86,28 @@ void hacer(Exportar::Accion accion, QWidget *ventana, const Exportar::Lugar &lug
     }
 }
 
-void imprimirEn(QPrinter *impresora, const Libro &libro)
+// A book as the printer takes it: drawn page by page, under the wait cursor.
+Impreso impreso(const Libro &libro)
 {
-    Espera espera;
-    impresora->setDocName(libro.titulo);
-    impresora->setCreator(TituloObras);
-    const bool rango = impresora->printRange() == QPrinter::PageRange;
-    Componer(libro, impresora, nullptr, rango ? impresora->fromPage() : 0, rango ? impresora->toPage() : 0);
+    return {libro.titulo, [libro](QPagedPaintDevice *dispositivo, int desde, int hasta) {
+                Espera espera;
+                Componer(libro, dispositivo, nullptr, desde, hasta);
+            }};
 }
 
-void prepararImpresora(QPrinter &impresora, const Libro &libro)
+// The editions' module, which brings the printer; a failure to load it is told.
+const Modulo *moduloPara(QWidget *padre, const QString &titulo)
 {
-    // Printed to a file, the dialog proposes the book's own name.
-    impresora.setDocName(QFileInfo(NombrePropuesto(libro, QStringLiteral("pdf"))).completeBaseName());
-    impresora.setPageSize(QPageSize(QPageSize::A5));
-    impresora.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
+    QString error;
+    const Modulo *modulo = CargarModulo(&error);
+    if (!modulo)
+        avisar(padre, titulo, error);
+    return modulo;
+}
+
+QString documento(const Libro &libro)
+{
+    return QFileInfo(NombrePropuesto(libro, QStringLiteral("pdf"))).completeBaseName();
 }
 }
 
@@ -171,38 +173,14 @@ void Imprimir(QWidget *padre, const Exportar::Lugar &lugar)
     const Libro unidad = LibroDe(lugar, Alcance::Unidad), obra = LibroDe(lugar, Alcance::Obra);
     if (unidad.secciones.isEmpty())
         return;
-    QPrinter impresora(QPrinter::HighResolution);
-    prepararImpresora(impresora, unidad);
-    QPrintDialog dialogo(&impresora, padre);
-    dialogo.setObjectName(QStringLiteral("DialogoImprimir"));
-    dialogo.setWindowTitle(Exportar::TextoImprimir.chopped(1));
-    // What to print, offered beside the printer's own tabs.
-    auto *contenido = new QWidget;
-    contenido->setWindowTitle(QStringLiteral("Contenido"));
-    auto *capa = new QVBoxLayout(contenido);
-    auto *soloUnidad = new QRadioButton(QStringLiteral("Lo que muestra la ventana: «%1»").arg(unidad.titulo), contenido);
-    auto *todaLaObra = new QRadioButton(QStringLiteral("Toda la obra: «%1»").arg(obra.titulo), contenido);
-    soloUnidad->setObjectName(QStringLiteral("OptUnidad"));
-    todaLaObra->setObjectName(QStringLiteral("OptObra"));
-    soloUnidad->setChecked(true);
-    capa->addWidget(soloUnidad);
-    capa->addWidget(todaLaObra);
-    capa->addStretch();
-    dialogo.setOptionTabs({contenido});
-    if (dialogo.exec() != QDialog::Accepted)
-        return;
-    imprimirEn(&impresora, todaLaObra->isChecked() ? obra : unidad);
+    if (const Modulo *modulo = moduloPara(padre, Exportar::TextoImprimir.chopped(1)))
+        modulo->imprimir(padre, documento(unidad), TituloObras, impreso(unidad), impreso(obra));
 }
 
 void VistaPrevia(QWidget *padre, const Libro &libro)
 {
-    QPrinter impresora(QPrinter::HighResolution);
-    prepararImpresora(impresora, libro);
-    QPrintPreviewDialog vista(&impresora, padre);
-    vista.setObjectName(QStringLiteral("VistaPrevia"));
-    vista.setWindowTitle(QStringLiteral("Vista previa: %1").arg(libro.titulo));
-    QObject::connect(&vista, &QPrintPreviewDialog::paintRequested, &vista, [&libro](QPrinter *p) { imprimirEn(p, libro); });
-    vista.exec();
+    if (const Modulo *modulo = moduloPara(padre, Exportar::TextoVistaPrevia.chopped(1)))
+        modulo->vistaPrevia(padre, documento(libro), TituloObras, impreso(libro));
 }
 
 void InstalarDialogos() { Exportar::Instalar(hacer); }

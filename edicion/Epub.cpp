@@ -1,4 +1,5 @@
 #include "edicion/Epub.h"
+#include "edicion/Modulo.h"
 #include "edicion/Portada.h"
 #include "assets/Arte.h"
 #include "shell/ArchivoDatos.h"
@@ -9,8 +10,6 @@
 #include <QImage>
 #include <QPainter>
 #include <QUuid>
-
-#include <zip.h>
 
 #include <memory>
 
@@ -110,12 +109,6 @@ dl.glosario dfn { font-style: normal; font-weight: bold; }
 dl.glosario dd { margin: 0 0 0 1.5em; text-align: justify; }
 )";
 
-struct Entrada {
-    QString nombre;
-    QByteArray datos;
-    bool comprimir = true;
-};
-
 struct Manifiesto {
     QString items;
     QString lomo;  // spine
@@ -142,71 +135,23 @@ QByteArray jpeg(const QImage &imagen)
     return datos;
 }
 
-QByteArray fuente(const QString &nombre)
+// The book face's files, as fonts-ebgaramond installs them, and their names inside the book.
+struct Fuente {
+    const char *nombre, *ruta;
+};
+constexpr Fuente Fuentes[] = {{"EBGaramond-Regular.otf", ORTAVEL_GARAMOND_REGULAR}, {"EBGaramond-Italic.otf", ORTAVEL_GARAMOND_ITALIC}};
+
+QByteArray leer(const QString &ruta)
 {
-    QFile f(QStringLiteral(":/edicion/%1").arg(nombre));
+    QFile f(ruta);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-// The zip container in memory: libzip writes the entries in the order given.
+// The zip container in memory, made by the editions' module.
 QByteArray comprimir(const QList<Entrada> &entradas, const QDateTime &fecha, QString *error)
 {
-    zip_error_t ze;
-    zip_error_init(&ze);
-    zip_source_t *origen = zip_source_buffer_create(nullptr, 0, 0, &ze);
-    if (!origen) {
-        if (error)
-            *error = QStringLiteral("No se pudo preparar el libro: %1.").arg(QString::fromUtf8(zip_error_strerror(&ze)));
-        zip_error_fini(&ze);
-        return {};
-    }
-    zip_t *za = zip_open_from_source(origen, ZIP_TRUNCATE, &ze);
-    if (!za) {
-        zip_source_free(origen);
-        if (error)
-            *error = QStringLiteral("No se pudo preparar el libro: %1.").arg(QString::fromUtf8(zip_error_strerror(&ze)));
-        zip_error_fini(&ze);
-        return {};
-    }
-    zip_error_fini(&ze);
-    zip_source_keep(origen);
-    bool bien = true;
-    for (const Entrada &e : entradas) {
-        zip_source_t *s = zip_source_buffer(za, e.datos.constData(), zip_uint64_t(e.datos.size()), 0);
-        const QByteArray nombre = e.nombre.toUtf8();
-        const zip_int64_t i = s ? zip_file_add(za, nombre.constData(), s, ZIP_FL_ENC_UTF_8 | ZIP_FL_OVERWRITE) : -1;
-        if (i < 0) {
-            if (s)
-                zip_source_free(s);
-            bien = false;
-            break;
-        }
-        zip_set_file_compression(za, zip_uint64_t(i), e.comprimir ? ZIP_CM_DEFLATE : ZIP_CM_STORE, 0);
-        zip_file_set_mtime(za, zip_uint64_t(i), time_t(fecha.toSecsSinceEpoch()), 0);
-    }
-    if (!bien || zip_close(za) != 0) {
-        if (error)
-            *error = QStringLiteral("No se pudo preparar el libro: %1.").arg(QString::fromUtf8(zip_strerror(za)));
-        zip_discard(za);
-        zip_source_free(origen);
-        return {};
-    }
-    QByteArray salida;
-    if (zip_source_open(origen) == 0) {
-        zip_source_seek(origen, 0, SEEK_END);
-        const zip_int64_t largo = zip_source_tell(origen);
-        zip_source_seek(origen, 0, SEEK_SET);
-        if (largo > 0) {
-            salida.resize(qsizetype(largo));
-            if (zip_source_read(origen, salida.data(), zip_uint64_t(largo)) != largo)
-                salida.clear();
-        }
-        zip_source_close(origen);
-    }
-    zip_source_free(origen);
-    if (salida.isEmpty() && error)
-        *error = QStringLiteral("No se pudo preparar el libro.");
-    return salida;
+    const Modulo *modulo = CargarModulo(error);
+    return modulo ? modulo->comprimir(entradas, fecha, error) : QByteArray();
 }
 }
 
@@ -220,6 +165,9 @@ QString Identificador(const Libro &libro)
 
 QByteArray Epub(const Libro &libro, QString *error)
 {
+    // The container, the photographs and the cover all need the module.
+    if (!CargarModulo(error))
+        return {};
     const QDateTime ahora = QDateTime::currentDateTimeUtc();
     QList<Entrada> e;
     e << Entrada{QStringLiteral("mimetype"), QByteArrayLiteral("application/epub+zip"), false};
@@ -311,12 +259,12 @@ QByteArray Epub(const Libro &libro, QString *error)
     cuerpo.prepend(Entrada{QStringLiteral("OEBPS/nav.xhtml"), nav.toUtf8()});
     cuerpo << Entrada{QStringLiteral("OEBPS/estilo.css"), QByteArray(Estilo)};
     anadir(m, QStringLiteral("estilo"), QStringLiteral("estilo.css"), QStringLiteral("text/css"));
-    for (const char *f : {"EBGaramond-Regular.otf", "EBGaramond-Italic.otf"}) {
-        const QString nombre = QLatin1String(f);
-        const QByteArray datos = fuente(nombre);
+    for (const Fuente &f : Fuentes) {
+        const QString nombre = QLatin1String(f.nombre), ruta = QFile::decodeName(f.ruta);
+        const QByteArray datos = leer(ruta);
         if (datos.isEmpty()) {
             if (error)
-                *error = QStringLiteral("El programa no lleva la letra %1.").arg(nombre);
+                *error = QStringLiteral("No se puede leer la letra del libro, %1 (la instala el paquete fonts-ebgaramond).").arg(ruta);
             return {};
         }
         cuerpo << Entrada{QStringLiteral("OEBPS/fuentes/") + nombre, datos};

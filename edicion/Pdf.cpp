@@ -1,4 +1,5 @@
 #include "edicion/Pdf.h"
+#include "edicion/Modulo.h"
 #include "assets/Arte.h"
 #include "shell/ArchivoDatos.h"
 
@@ -604,6 +605,10 @@ QByteArray Completar(const QByteArray &pdf, const QList<Marca> &marcas, const QS
 
 QByteArray Pdf(const Libro &libro, QString *error)
 {
+    // The photographs are drawn from their sources, which come with the module: a book without
+    // them is not made.
+    if (!CargarModulo(error))
+        return {};
     QByteArray datos;
     QList<Marca> marcas;
     {

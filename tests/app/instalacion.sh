@@ -51,6 +51,11 @@ for n in 16 22 24 32 48 64 128 256; do
     [ "$(od -An --endian=big -tu4 -j16 -N8 "$icono" | tr -s ' ' | sed 's/^ //')" = "$n $n" ] ||
         falla "the ${n}x${n} icon has another size"
 done
+# The editions' module, in the program's own library folder (under the architecture's).
+modulos=("$prefijo"/lib/*/ortavel/ortavel-edicion.so "$prefijo"/lib/ortavel/ortavel-edicion.so)
+modulo=
+for m in "${modulos[@]}"; do [ -f "$m" ] && modulo="$m"; done
+[ -n "$modulo" ] || falla "not installed: the editions' module ortavel-edicion.so"
 echo "installed layout: ok"
 
 # The command line answers with no display and no bus at all.
@@ -63,6 +68,10 @@ grep -q -- '--buscar TEXTO' <<<"$ayuda" || falla "ortavel --help: $ayuda"
 rc=0
 "${sin_pantalla[@]}" "$prefijo/bin/ortavel" --rima 95 2>/dev/null || rc=$?
 [ "$rc" -eq 2 ] || falla "ortavel --rima 95 ended with $rc"
+# A book from the command line loads the editions' module from where it is installed: the
+# container's first entry is the stored mimetype, right after its 38-byte local header.
+"${sin_pantalla[@]}" "$prefijo/bin/ortavel" --epub "$tmp/obras.epub" || falla "ortavel --epub"
+[ "$(head -c 58 "$tmp/obras.epub" | tail -c 20)" = "application/epub+zip" ] || falla "ortavel --epub wrote no EPUB"
 echo "command line: answers without a display"
 
 if command -v desktop-file-validate >/dev/null; then
@@ -235,9 +244,11 @@ elif command -v dpkg-deb >/dev/null && command -v cpack >/dev/null; then
     dpkg-deb -x "$deb" "$tmp/desempaquetado"
     # Each output read whole before it is searched: grep -q leaves at its first match.
     if command -v readelf >/dev/null; then
-        secciones="$(readelf -S "$tmp/desempaquetado/usr/bin/ortavel")"
-        ! grep -qE '\.debug_|\.symtab' <<<"$secciones" ||
-            falla "the packaged program keeps its debug information or symbols"
+        for f in "$tmp/desempaquetado/usr/bin/ortavel" "$tmp"/desempaquetado/usr/lib/*/ortavel/ortavel-edicion.so; do
+            secciones="$(readelf -S "$f")"
+            ! grep -qE '\.debug_|\.symtab' <<<"$secciones" ||
+                falla "the packaged ${f##*/} keeps its debug information or symbols"
+        done
     fi
     cambios="$(zcat "$tmp/desempaquetado/usr/share/doc/ortavel/changelog.Debian.gz")"
     [[ "${cambios%%$'\n'*}" == "ortavel ($version-1) "* ]] ||

@@ -12,9 +12,9 @@
 namespace {
 constexpr uid_t Nadie = 65534;
 
-Salida ortavel(const QStringList &argumentos, bool comoNadie = false)
+Salida ortavel(const QStringList &argumentos, bool comoNadie = false, const QString &programa = QStringLiteral(ORTAVEL_PROGRAMA))
 {
-    return Correr(QStringLiteral(ORTAVEL_PROGRAMA), argumentos, [comoNadie](QProcess &p) {
+    return Correr(programa, argumentos, [comoNadie](QProcess &p) {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         // No display at all: the program must not need one.
         env.remove(QStringLiteral("DISPLAY"));
@@ -53,6 +53,42 @@ private slots:
         QVERIFY(f.open(QIODevice::ReadOnly));
         QCOMPARE(f.read(principio.size()), principio);
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);  // no temporary left
+    }
+
+    // What makes the books and prints is a module of its own: a start of the program loads none of
+    // the libraries it needs, and the program without the module tells why it makes no book,
+    // leaving no file.
+    void laEdicionNoSeCargaAlEmpezar()
+    {
+        QProcess p;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("LD_TRACE_LOADED_OBJECTS"), QStringLiteral("1"));  // as ldd lists them
+        p.setProcessEnvironment(env);
+        p.start(QStringLiteral(ORTAVEL_PROGRAMA), {});
+        QVERIFY(p.waitForFinished(60000));
+        const QString cargadas = QString::fromLocal8Bit(p.readAllStandardOutput());
+        QVERIFY2(cargadas.contains(QLatin1String("libQt6Widgets")), qPrintable(cargadas));
+        for (const char *biblioteca : {"libzip", "libQt6PrintSupport", "libQt6Svg", "libcrypto", "libcups"})
+            QVERIFY2(!cargadas.contains(QLatin1String(biblioteca)), biblioteca);
+    }
+    void sinElModuloNoHayLibroYSeExplica_data()
+    {
+        QTest::addColumn<QString>("opcion");
+        QTest::newRow("EPUB") << "--epub";
+        QTest::newRow("PDF") << "--pdf";
+    }
+    void sinElModuloNoHayLibroYSeExplica()
+    {
+        QFETCH(QString, opcion);
+        QTemporaryDir dir;
+        const QString solo = dir.filePath(QStringLiteral("ortavel"));
+        QVERIFY(QFile::copy(QStringLiteral(ORTAVEL_PROGRAMA), solo));
+        const QString libro = dir.filePath(QStringLiteral("obras"));
+        const Salida s = ortavel({opcion, libro}, false, solo);
+        QVERIFY(s.corrio);
+        QCOMPARE(s.codigo, 1);
+        QVERIFY2(s.errores.contains(QLatin1String("Falta la parte del programa que hace los libros")), qPrintable(s.errores));
+        QVERIFY(!QFile::exists(libro));
     }
 
     void unaOrdenIncompletaSeDiceEnEspanol_data()
