@@ -21,7 +21,8 @@ import numpy as np  # noqa: E402
 from PIL import Image  # noqa: E402
 
 import barra  # noqa: E402
-from albumina import Cuerpo, F, Lienzo, bulto, carton, cresta, jpeg, revelar, svg  # noqa: E402
+from albumina import (Cuerpo, F, Lienzo, bulto, carton, cresta, jpeg, revelar, svg, volumen,  # noqa: E402
+                      volumen_tubo)
 from estudio import (apoyacabezas, cabeza, columna, cortina, fondo, mano, pliegues,  # noqa: E402
                      pliegues_azar, suelo)
 from figuras import brazo, chistera, hombre_de_pie, sentado, sombra_pies  # noqa: E402
@@ -64,11 +65,15 @@ def busto_levita(C, cx, cy, s, top_hombros, ancho, bajo, levita=0.17, **kw):
     f = f + pliegues(L, [[(bx - 6, by + 2), q(-0.36, top_hombros + 56), q(-0.56, top_hombros + 40)],
                          [(bx + 6, by + 2), q(0.36, top_hombros + 58), q(0.56, top_hombros + 42)],
                          [(bx - 6, by + 10), q(-0.5, top_hombros + 100)], [(bx + 6, by + 10), q(0.5, top_hombros + 104)]], 2.6 * s / 4, 2.0 * s / 4)
-    C.parte(coat, 0, hw * 0.4, levita * (1 + 0.1 * L.ruido(3, 2)), relieve=f * 1.4, brillo=0.3)
+    # the chest and shoulders are one round form under the cloth: lit on the window's side and
+    # over the shoulders' tops, falling into shadow on the far side
+    pecho = volumen(L, cx + g * 0.15 * hw, top_hombros + hw * 1.15, hw * 1.02, hw * 1.45, 0.9, lustre=0.25, filo=0.7)
+    C.parte(coat, 0, hw * 0.4, levita * 1.3 * (1 + 0.1 * L.ruido(3, 2)) * pecho, relieve=f * 1.4, brillo=0.3)
     for lado in (-1, 1):
         a0, a1 = q(lado * 0.7, top_hombros + 52), q(lado * 0.85, bajo)
         # the sleeves hang beside the chest, rounder than it, a crease where they meet it
-        C.parte(L.tubo(a0[0], a0[1], a1[0], a1[1], hw * 0.19, hw * 0.24), 20, hw * 0.22, levita * 1.05,
+        manga = np.sqrt(pecho) * volumen_tubo(L, a0, a1, hw * 0.3, 0.5, filo=0.6)
+        C.parte(L.tubo(a0[0], a0[1], a1[0], a1[1], hw * 0.19, hw * 0.24), 20, hw * 0.22, levita * 1.05 * manga,
                 relieve=pliegues_azar(L, (a1[0] - 20, top_hombros + 50, a1[0] + 10, bajo), 6, 1.7, 30, 1.5, 2.2),
                 brillo=0.3)
     cx = cx + g * 0.2 * hw
@@ -77,15 +82,16 @@ def busto_levita(C, cx, cy, s, top_hombros, ancho, bajo, levita=0.17, **kw):
     cabeza_x = cx + 4.2 * s * math.sin(g * 0.75)
     k = s / 4
     C.parte(L.poligono([(cx - 16 * k, top_hombros - 12), (cx + 16 * k, top_hombros - 12), (cx + 22 * k, top_hombros + 12),
-                        (cx + 5 * k, top_hombros + 64), (cx - 5 * k, top_hombros + 64), (cx - 22 * k, top_hombros + 12)]), 42, 8, 0.84)
+                        (cx + 5 * k, top_hombros + 64), (cx - 5 * k, top_hombros + 64), (cx - 22 * k, top_hombros + 12)]), 42, 8,
+            0.84 * volumen(L, cx, top_hombros + 40 * k, 30 * k, 40 * k, 0.5))
     C.parte(L.poligono([(cx - 22 * k, top_hombros + 8), (cx - 7 * k, top_hombros + 42), (cx, top_hombros + 60), (cx + 7 * k, top_hombros + 42),
                         (cx + 22 * k, top_hombros + 8), (cx + 32 * k, top_hombros + 62), (cx + 28 * k, bajo), (cx - 28 * k, bajo),
-                        (cx - 32 * k, top_hombros + 62)]), 44, 14, levita * 1.2,
+                        (cx - 32 * k, top_hombros + 62)]), 44, 14, levita * 1.5 * volumen(L, cx, top_hombros + 110 * k, 40 * k, 70 * k, 0.8, lustre=0.35),
             relieve=pliegues(L, [[(cx - 10 * k, top_hombros + 92), (cx - 4 * k, bajo)], [(cx + 10 * k, top_hombros + 92), (cx + 5 * k, bajo)]], 1.4, 0.8))
     for lado in (-1, 1):
         C.parte(L.poligono([(cx + lado * 16 * k, top_hombros - 6), (cx + lado * 34 * k, top_hombros + 2), (cx + lado * 46 * k, top_hombros + 62),
                             (cx + lado * 32 * k, bajo), (cx + lado * 26 * k, bajo), (cx + lado * 24 * k, top_hombros + 92),
-                            (cx + lado * 10 * k, top_hombros + 62)]), 47, 5, levita * 0.65, brillo=0.35)
+                            (cx + lado * 10 * k, top_hombros + 62)]), 47, 5, levita * 1.05 * pecho, brillo=0.35)
         C.parte(L.poligono([(cx + lado * 3 * k, top_hombros - 12), (cx + lado * 17 * k, top_hombros - 16), (cx + lado * 15 * k, top_hombros),
                             (cx + lado * 6 * k, top_hombros + 2)]), 54, 2, 0.88)
     for i in range(4):
@@ -119,7 +125,7 @@ def foto_00():
     L.sombra_suelo(coat, 10, 6, 8, 0.3)
     L.sombra_suelo(L.elipse(140, 180, 31, 43), 10, 7, 7, 0.35)
     C.dibujar(alcance=30, amb=0.2, dif=0.95, caida=0.18)
-    rgb = revelar(L, manchas=5, rayas=2, enfoque=(0.5, 0.42, 0.5, 1.4), grano=0.02)
+    rgb = revelar(L, manchas=5, rayas=2, enfoque=(0.5, 0.42, 0.5, 1.4), grano=0.018)
     rgb = carton(L, rgb, L.elipse(150, 200, 122, 168))
     texto = (rotulo(150, 392, 'Oronda, 1862', 11)
              + rotulo(150, 405, 'FOTOGRAFÍA DE J. ALBARRÁN · CALLE MAYOR, 14 · ORONDA', 5.5, 'normal', espacio=0.5))
