@@ -428,20 +428,19 @@ def foto_07():
         C.parte(L.circulo(qx, qy, 1.5), 72, 1, (0.3, 0.5, 0.2, 0.4)[k])
     mano(C, px, py - 1, a['s'] * 1.45, math.pi / 2, z=80, piel=0.46)
     b = hombre_de_pie(C, 198, 320, 218, levita=0.09, pantalon=0.26, bigote=True, pelo=0.1, giro=-0.55, z=50,
-                      patillas=True, brazo_der=((0.3, 1.15), (-0.15, 1.75), math.pi - 0.3))
+                      patillas=True, brazo_der=((0.3, 1.15), (-0.15, 1.75), math.pi - 0.3),
+                      # his other hand on his hip, the elbow out
+                      brazo_izq=((-0.55, 0.8), (-0.02, 1.38), 0.45))
     # his music, pressed to his side under the arm
     hx = 198 + b['hw'] * 0.72
     musica = L.poligono([(hx - 10, b['hom'] + 24), (hx + 8, b['hom'] + 22), (hx + 10, b['hom'] + 64), (hx - 8, b['hom'] + 66)])
     C.parte(musica, 68, 1.2, 0.88 * (1 - 0.35 * (np.abs((L.y - b['hom']) % 3.2 - 1.6) < 0.22)), brillo=0.2)
     brazo(C, (hx, b['hom'] + b['hh'] * 0.3), (hx + 0.3 * b['hh'], b['hom'] + 1.23 * b['hh']), (hx - 0.15 * b['hh'], b['hom'] + 1.83 * b['hh']),
-          b['hh'] * 0.2, 72, 0.09 * 1.05, b['s'] * 1.45, math.pi - 0.3)
+          b['hh'] * 0.2, 72, 0.09 * 1.3, b['s'] * 1.45, math.pi - 0.3)
     sombra_pies(L, a)
     sombra_pies(L, b)
     C.dibujar(alcance=22, amb=0.22, dif=0.9, caida=0.18)
-    # Mena's hanging hand stirred during the exposure
-    mx, my = 198 - b['hw'] * 0.72 - 0.3 * b['hh'], b['hom'] + b['hh'] * 3.0
-    L.movido(mx, my, b['hh'] * 0.3, b['hh'] * 0.4, 0.8, 3.0)
-    rgb = revelar(L, manchas=6, rayas=3, enfoque=(0.5, 0.38, 0.55, 1.4))
+    rgb = revelar(L, manchas=6, rayas=3, enfoque=(0.5, 0.38, 0.55, 1.4), grano=0.021)
     texto = rotulo(125, 334, 'Arbós, Velarde y Mena', 10, color='#efe1c0')
     return L, rgb, ('Los tres amigos de la corte: Luciano Arbós, el pintor; Tomás Velarde, el periodista, sentado; '
                     'Gabriel Mena, el músico.'), texto
