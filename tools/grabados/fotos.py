@@ -246,12 +246,14 @@ def foto_04():
     chal = L.poligono(hombros + [(124 + 45, hom + 50)] + borde[::-1] + [(124 - 45, hom + 50)])
     chal = np.maximum(chal, -L.elipse(124, hom - 10, 13, 7))
     dibujo = 1 + 0.08 * L.ruido(1.5, 2) - 0.1 * (np.abs(np.sin((L.x - 124) * 0.5) * np.sin((L.y - hom) * 0.5)) > 0.8)
-    C.parte(chal, 52, 12, 0.44 * dibujo, brillo=0.15,
+    # the wool rounds over the shoulders and the arms: lit on the window's side, in shade on the far
+    chal_luz = volumen(L, 124 - 4, hom + 34, 52, 62, 0.85, lustre=0.1, filo=0.8)
+    C.parte(chal, 52, 12, 0.4 * dibujo * chal_luz, brillo=0.15,
             relieve=pliegues(L, [[(124 + k * 9, hom + 4), (124 + k * 7, hom + 30), (124 + k * 4.5, hom + 60)] for k in range(-5, 6)], 1.8, 1.8))
     for bx, by in borde:
         C.parte(L.tubo(bx, by - 1, bx + 0.6, by + 7, 0.7, 0.5), 56, 0.6, 0.44)
     C.dibujar(alcance=22, amb=0.22, dif=0.9, caida=0.18)
-    rgb = revelar(L, manchas=6, rayas=2, enfoque=(0.5, 0.35, 0.5, 1.4), grano=0.021)
+    rgb = revelar(L, manchas=6, rayas=2, enfoque=(0.5, 0.35, 0.5, 1.4), grano=0.02)
     return L, rgb, 'Clara Ortavel, la hermana del poeta, sentada con su chal (Oronda, hacia 1865).', ''
 
 
