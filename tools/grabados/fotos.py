@@ -194,18 +194,24 @@ def foto_03():
                           (cx - 12, top - 6), (cx + 12, top - 6), (cx + hw * 0.45, top + 8), (cx + hw * 0.72, top + 26), (cx + hw * 0.87, top + 50),
                           (cx + hw * 0.95, top + 84), (cx + hw, 300)])
     # a silk bodice gathered to the waist, the sleeves set low on the shoulders
-    rel = pliegues(L, [[(cx + k * 6, top + 12), (cx + k * 3.5, 300)] for k in range(-5, 6)], 1.3, 1.4)
+    # (a fan bodice: the gathers spread over the bust from the shoulders and close to the waist)
+    rel = pliegues(L, [[(cx + k * 6.5, top + 10), (cx + k * 4.2, top + 70), (cx + k * 1.6, 300)] for k in range(-5, 6)], 1.3, 1.4)
     for lado in (-1, 1):
+        rel = rel + bulto(L, cx + lado * 17, top + 50, 15, 13, 4.0)
         rel = rel + cresta(L, [(cx + lado * 40, top + 4), (cx + lado * 50, top + 30), (cx + lado * 52, top + 60)], 1.0, -2.0)
         rel = rel + pliegues(L, [[(cx + lado * (54 + k * 4), top + 40), (cx + lado * (56 + k * 5), 300)] for k in range(3)], 1.6, 1.8)
-    C.parte(vestido, -4, 40, 0.18 * (1 + 0.1 * L.ruido(3, 2)), relieve=rel, brillo=0.6)
+    # the bodice rounds over the bust and the shoulders: the silk lit across from the window's
+    # side, a broad sheen on it, the far side in shade
+    pecho = volumen(L, cx - 4, top + 70, hw * 1.05, 125, 0.9, lustre=0.4, filo=0.75)
+    C.parte(vestido, -4, 40, 0.23 * (1 + 0.1 * L.ruido(3, 2)) * pecho, relieve=rel, brillo=0.6)
     # the sleeves, set low, hang round beside the bodice and widen toward the elbow, a crease
     # where each meets the body and soft folds down them
     for lado in (-1, 1):
         a0, a1 = (cx + lado * hw * 0.72, top + 20), (cx + lado * hw * 0.86, 300)
         pl = pliegues(L, [[(a0[0] + lado * d, a0[1] + 30), (a1[0] + lado * d * 1.3, 300)] for d in (-6, 0, 6)], 1.6, 1.6)
         manga = np.maximum(L.tubo(a0[0], a0[1], a1[0], a1[1], 12, 15), vestido)
-        C.parte(manga, 24, 14, 0.2 * (1 + 0.08 * L.ruido(3, 2)), relieve=pl, brillo=0.6)
+        C.parte(manga, 24, 14, 0.23 * (1 + 0.08 * L.ruido(3, 2)) * np.sqrt(pecho) * volumen_tubo(L, a0, a1, 15, 0.6, lustre=0.2, filo=0.7),
+                relieve=pl, brillo=0.6)
     for k in range(6):
         C.parte(L.circulo(cx, top + 22 + k * 11, 1.6), 44, 1.5, 0.3, brillo=0.8)
     cuello = np.maximum(L.elipse(cx, top + 2, 30, 14), -L.elipse(cx, top - 4, 14, 9))
@@ -215,7 +221,7 @@ def foto_03():
     L.sombra_suelo(vestido, 8, 4, 7, 0.3)
     L.sombra_suelo(L.elipse(cx, cy, 26, 32), 8, 6, 6, 0.3)
     C.dibujar(alcance=25, amb=0.25, dif=0.9, caida=0.18)
-    rgb = revelar(L, manchas=5, rayas=2, enfoque=(0.5, 0.4, 0.5, 1.4), grano=0.021)
+    rgb = revelar(L, manchas=5, rayas=2, enfoque=(0.5, 0.4, 0.5, 1.4), grano=0.019)
     rgb = carton(L, rgb, L.elipse(98, 140, 82, 118), tono=(222, 206, 170))
     texto = rotulo(98, 290, 'J. Albarrán · Oronda', 7.5)
     return L, rgb, 'Oralda Ferrán el año de su boda (1855), en un cartón ovalado.', texto
