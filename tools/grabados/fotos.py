@@ -152,7 +152,7 @@ def foto_01():
     # his shoes on the carpet and their shadow, away from the light
     sombra_pies(L, f)
     C.dibujar(alcance=20, amb=0.24, dif=0.9, caida=0.18)
-    rgb = revelar(L, manchas=3, rayas=2, enfoque=(0.42, 0.2, 0.5, 1.4), grano=0.021)
+    rgb = revelar(L, manchas=3, rayas=2, enfoque=(0.42, 0.2, 0.5, 1.4), grano=0.02)
     return L, rgb, 'Ortavel a los diecinueve años, de pie junto a una columna de estudio, el sombrero en la mano (1846).', ''
 
 
@@ -177,7 +177,7 @@ def foto_02():
                 brazo_der=((0.51, 0.7), (-0.2, -0.6), -math.pi / 2 - 0.35, True),
                 brazo_izq=((0.05, 1.2), (0.75, 1.75), 0.1))
     C.dibujar(alcance=20, amb=0.22, dif=0.9, caida=0.18)
-    rgb = revelar(L, manchas=4, rayas=2, enfoque=(0.46, 0.45, 0.5, 1.4))
+    rgb = revelar(L, manchas=4, rayas=2, enfoque=(0.46, 0.45, 0.5, 1.4), grano=0.021)
     return L, rgb, 'Ortavel sentado, la mejilla en la mano y el codo en la mesa de los libros (hacia 1858).', ''
 
 
@@ -494,7 +494,7 @@ def foto_08():
     brazo(C, (78, 110), (92, 130), (126, 122), 6, 46, 0.16, 1.0, -0.1)
     C.dibujar(alcance=18, amb=0.22, dif=0.9)
     L.L = L.L + 0.25 * np.exp(-((L.x - 196) / 9) ** 2 - ((L.y - 78) / 9) ** 2)
-    rgb = revelar(L, manchas=4, rayas=2, grano=0.021)
+    rgb = revelar(L, manchas=4, rayas=2, grano=0.0205)
     return L, rgb, 'Ortavel escribiendo en su desván de la corte, con la ventana de los tejados.', ''
 
 
@@ -515,7 +515,7 @@ def foto_09():
     cabeza(C, cx, cy, s, z=30, barba=False, bigote=False, pelo=0.16, giro=-0.3)
     L.sombra_suelo(L.elipse(cx, cy, 16, 20), 5, 4, 4, 0.3)
     C.dibujar(alcance=15, amb=0.25, dif=0.9, caida=0.18)
-    rgb = revelar(L, manchas=2, rayas=3, daguerrotipo=True, grano=0.018)
+    rgb = revelar(L, manchas=2, rayas=3, daguerrotipo=True, grano=0.0178)
     # the mirror: the plate throws back the light, a bluish tarnish creeps in from its edges
     brillo = np.exp(-((L.x - 40) / 40) ** 2 - ((L.y - 40) / 60) ** 2)[..., None]
     rgb = rgb.astype(F) * (1 - 0.25 * brillo) + np.array([240, 240, 236], F) * 0.25 * brillo
