@@ -429,8 +429,11 @@ def foto_07():
         # turned legs, swelling and narrowing as the lathe left them
         C.parte(L.trazo([(x, 249), (x - 0.4, 266), (x, 283), (x + 0.6, 300)], 2.3, 1.7), 0, 2.3, 0.25,
                 relieve=sum(bulto(L, x, yy, 3.2, 2.0, 1.2) for yy in (258, 280)), brillo=0.5)
+    # his hands one over the other on the knob of his cane, planted between his feet
     sentado(C, 125, 246, 26, traje=0.14, pantalon=0.3, suelo=304, barba=True, pelo=0.19, edad=0.6, giro=0.15, z=30,
-            calvo=0.6)
+            calvo=0.6, brazo_izq=((-0.3, 1.05), (0.6, 1.78), 0.1, True), brazo_der=((0.32, 1.05), (-0.55, 1.66), math.pi - 0.1, True))
+    C.parte(L.trazo([(125.5, 236), (126.5, 270), (127.5, 302)], 1.3, 1.1), 52, 1.3, 0.12, brillo=0.8)
+    C.parte(L.elipse(125.5, 234, 3.2, 2.4), 58, 2.4, 0.6, brillo=1.0)
     # Arbós the painter, palette in hand and the other hand on his seated friend's shoulder;
     # Mena the musician, his music under his arm
     a = hombre_de_pie(C, 52, 320, 214, levita=0.17, pantalon=0.4, barba=True, pelo=0.15, giro=0.5, z=50, apoyo=-1, rayas=1.6,
