@@ -518,15 +518,17 @@ def foto_09():
     cx, cy = 72, 82
     top = cy + 10.2 * s + 4
     C.parte(L.poligono([(cx - 42, 198), (cx - 40, top + 44), (cx - 35, top + 24), (cx - 26, top + 10), (cx - 14, top + 1), (cx - 6, top - 4),
-                        (cx + 6, top - 4), (cx + 14, top + 1), (cx + 26, top + 10), (cx + 35, top + 24), (cx + 40, top + 44), (cx + 42, 198)]), 0, 22, 0.14,
+                        (cx + 6, top - 4), (cx + 14, top + 1), (cx + 26, top + 10), (cx + 35, top + 24), (cx + 40, top + 44), (cx + 42, 198)]), 0, 22,
+            # (his chest and shoulders round under the light, lit from the window's side)
+            0.18 * volumen(L, cx - 2, top + 50, 44, 66, 0.9, lustre=0.2, filo=0.72),
             relieve=pliegues(L, [[(cx - 20, top + 10), (cx - 22, 190)], [(cx + 20, top + 10), (cx + 22, 190)], [(cx - 4, top + 20), (cx - 6, 190)]], 1.4, 1.2))
     # the jacket closes at the throat under the round collar
-    C.parte(L.elipse(cx, top + 9, 13, 10), 33, 2, 0.14)
+    C.parte(L.elipse(cx, top + 9, 13, 10), 33, 2, 0.18 * volumen(L, cx - 2, top + 50, 44, 66, 0.9, filo=0.72))
     C.parte(np.maximum(L.elipse(cx, top - 1, 17, 8), -L.elipse(cx, top - 5, 9, 6)), 34, 2, 0.86)
     cabeza(C, cx, cy, s, z=30, barba=False, bigote=False, pelo=0.16, giro=-0.3)
     L.sombra_suelo(L.elipse(cx, cy, 16, 20), 5, 4, 4, 0.3)
     C.dibujar(alcance=15, amb=0.25, dif=0.9, caida=0.18)
-    rgb = revelar(L, manchas=2, rayas=3, daguerrotipo=True, grano=0.0178)
+    rgb = revelar(L, manchas=2, rayas=3, daguerrotipo=True, grano=0.0172)
     # the mirror: the plate throws back the light, a bluish tarnish creeps in from its edges
     brillo = np.exp(-((L.x - 40) / 40) ** 2 - ((L.y - 40) / 60) ** 2)[..., None]
     rgb = rgb.astype(F) * (1 - 0.25 * brillo) + np.array([240, 240, 236], F) * 0.25 * brillo
