@@ -20,13 +20,16 @@ def _rayado(L, tono, paso):
     return v
 
 
-def brazo(C, hombro, codo, muneca, r, z, tono, s_mano, ang_mano, piel=PIEL * 0.66, brillo=0.15, puno=False):
-    """A sleeved arm from the shoulder through the elbow to a hand."""
+def brazo(C, hombro, codo, muneca, r, z, tono, s_mano, ang_mano, piel=PIEL * 0.66, brillo=0.15, puno=False, forma=None):
+    """A sleeved arm from the shoulder through the elbow to a hand; `forma` is the light over
+    the body it hangs beside (volumen), so that the sleeve shares its lit side and shadow side."""
     L = C.L
+    if forma is not None:
+        tono = tono * np.sqrt(forma)
     (ax, ay), (bx, by), (cx, cy) = hombro, codo, muneca
     # the sleeve is narrow where it is set into the sloping shoulder and looser toward the elbow
     # each sleeve is round under the light: its side toward the window lit, the other in shade
-    C.parte(L.tubo(ax, ay, bx, by, r * 0.78, r * 0.95), z, r, tono * volumen_tubo(L, hombro, codo, r * 1.1, 0.8, filo=0.7), brillo=brillo,
+    C.parte(L.tubo(ax, ay, bx, by, r * 0.78, r * 0.95), z, r, tono * volumen_tubo(L, hombro, codo, r * 1.1, 0.5 if forma is not None else 0.8, filo=0.7), brillo=brillo,
             relieve=cresta(L, [(ax + (bx - ax) * 0.5 + r * 0.3, ay + (by - ay) * 0.5), (bx, by)], r * 0.25, r * 0.25))
     # the sleeve gathers in creases at the crook of the elbow and lies in long folds below it
     ux, uy = cx - bx, cy - by
@@ -36,7 +39,7 @@ def brazo(C, hombro, codo, muneca, r, z, tono, s_mano, ang_mano, piel=PIEL * 0.6
                              (bx + ux * r * (k * 0.7 + 0.5) + uy * r * 0.7, by + uy * r * (k * 0.7 + 0.5) - ux * r * 0.7)],
                       r * 0.14, r * 0.22 * (1 if k % 2 else -0.8)) for k in range(4))
     arrugas = arrugas + cresta(L, [(bx + ux * r * 2, by + uy * r * 2), (cx - ux * r * 0.6 + uy * r * 0.3, cy - uy * r * 0.6 - ux * r * 0.3)], r * 0.18, -r * 0.25)
-    C.parte(L.tubo(bx, by, cx, cy, r * 0.9, r * 0.74), z + r * 0.4, r * 0.85, tono * volumen_tubo(L, codo, muneca, r * 1.1, 0.8, filo=0.7),
+    C.parte(L.tubo(bx, by, cx, cy, r * 0.9, r * 0.74), z + r * 0.4, r * 0.85, tono * volumen_tubo(L, codo, muneca, r * 1.1, 0.5 if forma is not None else 0.8, filo=0.7),
             brillo=brillo, relieve=arrugas)
     # the white cuff, then the hand
     C.parte(L.tubo(cx - ux * r * 0.3, cy - uy * r * 0.3, cx + ux * r * 0.15, cy + uy * r * 0.15, r * 0.62), z + r * 0.9, r * 0.5, 0.82)
@@ -162,7 +165,7 @@ def hombre_de_pie(C, cx, suelo, alto, levita=0.16, pantalon=0.3, barba=False, bi
                 pose = ((lado * 0.22, 1.3), (lado * 0.3, 2.45), math.pi / 2)
             (ex, ey), (wx, wy), ang = pose
             brazo(C, hombro, (hombro[0] + ex * hh, hombro[1] + ey * hh), (hombro[0] + wx * hh, hombro[1] + wy * hh),
-                  hh * 0.2, z + 10, levita * 1.3, s * 1.45, ang)
+                  hh * 0.2, z + 10, levita * 1.3, s * 1.45, ang, forma=forma)
         # the neck rises from the collar; the face turned on it is carried toward the turn
         cabeza(C, frente + 4.2 * s * math.sin(giro * 0.75), hcy, s, z=z + 6, barba=barba, bigote=bigote, pelo=pelo, giro=giro,
                edad=edad, patillas=patillas, calvo=calvo)
@@ -267,7 +270,7 @@ def sentado(C, cx, asiento, hh, traje=0.16, pantalon=0.25, suelo=None, barba=Fal
         (ex, ey), (wx, wy), ang = pose[:3]
         brazo(C, hombro, (hombro[0] + ex * hh, hombro[1] + ey * hh), (hombro[0] + wx * hh, hombro[1] + wy * hh),
               hh * (0.18 if mujer else 0.2), z + 10, traje * 1.3, s * 1.45, ang, brillo=0.3 if mujer else 0.15,
-              puno=len(pose) > 3 and pose[3])
+              puno=len(pose) > 3 and pose[3], forma=forma)
     frente = cx + (0 if mujer else giro * 0.18 * hw)
     cabeza(C, frente + 4.2 * s * math.sin(giro * 0.75), hcy, s, z=z + 6, mujer=mujer, barba=barba, bigote=bigote, pelo=pelo,
            giro=giro, edad=edad, patillas=patillas, calvo=calvo)

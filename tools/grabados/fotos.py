@@ -181,7 +181,9 @@ def foto_02():
         C.parte(L.trazo([(x, 243), (x - 0.5, 262), (x, 275), (x + 1, 300)], 2.2, 1.6), 0, 2.2, 0.26,
                 relieve=sum(bulto(L, x, yy, 3, 1.8, 1.2) for yy in (252, 270)), brillo=0.5)
     # seated, the elbow on the books, the cheek on the hand
-    sentado(C, 84, 236, 36, traje=0.15, pantalon=0.22, suelo=300, barba=True, pelo=0.1, giro=0.3,
+    # (his weight on that elbow: the body leans a little toward the table)
+    with L.girado(84, 236, 0.06):
+        sentado(C, 84, 236, 36, traje=0.15, pantalon=0.22, suelo=300, barba=True, pelo=0.1, giro=0.3,
                 brazo_der=((0.51, 0.7), (-0.2, -0.6), -math.pi / 2 - 0.35, True),
                 brazo_izq=((0.05, 1.2), (0.75, 1.75), 0.1))
     C.dibujar(alcance=20, amb=0.22, dif=0.9, caida=0.18)
