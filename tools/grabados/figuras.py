@@ -134,13 +134,18 @@ def hombre_de_pie(C, cx, suelo, alto, levita=0.16, pantalon=0.3, barba=False, bi
     # the weight on one leg: the hips and the shoulders above them lean a little off the upright
     with L.girado(cx, cint, 0.05 * apoyo):
         # the frock coat, buttoned high, its skirts to the knee
-        levita_d = L.poligono([(cx - hw * 0.98, hom + hh * 0.44), (cx - hw * 0.88, hom + hh * 0.22), (cx - hw * 0.64, hom + hh * 0.04), (cx - hw * 0.36, hom - hh * 0.14), (cx, hom - hh * 0.26),
+        # the body turned a little with the head: the far side of the chest narrows
+        izq, der = 1 + 0.1 * max(giro, 0) + 0.22 * min(giro, 0), 1 - 0.22 * max(giro, 0) - 0.1 * min(giro, 0)
+
+        def girar(pts):
+            return [(cx + (x - cx) * (izq if x < cx else der), y) for x, y in pts]
+        levita_d = L.poligono(girar([(cx - hw * 0.98, hom + hh * 0.44), (cx - hw * 0.88, hom + hh * 0.22), (cx - hw * 0.64, hom + hh * 0.04), (cx - hw * 0.36, hom - hh * 0.14), (cx, hom - hh * 0.26),
                                (cx + hw * 0.36, hom - hh * 0.14), (cx + hw * 0.64, hom + hh * 0.04), (cx + hw * 0.88, hom + hh * 0.22), (cx + hw * 0.98, hom + hh * 0.44), (cx + hw * 0.9, hom + hh * 1.1), (cx + hw * 0.7, cint),
                                (cx + hw * 0.9, cint + hh * 0.5), (cx + hw * 1.0, rodilla - hh * 0.2), (cx + hw * 0.96, rodilla - hh * 0.06),
                                (cx + hw * 0.6, rodilla + hh * 0.02), (cx + hw * 0.3, rodilla + hh * 0.04), (cx + hw * 0.22, rodilla - hh * 0.02),
                                (cx + hh * 0.04, cint + hh * 0.4), (cx - hh * 0.04, cint + hh * 0.4),
                                (cx - hw * 0.22, rodilla - hh * 0.02), (cx - hw * 0.3, rodilla + hh * 0.04), (cx - hw * 0.6, rodilla + hh * 0.02),
-                               (cx - hw * 0.96, rodilla - hh * 0.06), (cx - hw * 1.0, rodilla - hh * 0.2), (cx - hw * 0.9, cint + hh * 0.5), (cx - hw * 0.7, cint), (cx - hw * 0.9, hom + hh * 1.1)])
+                               (cx - hw * 0.96, rodilla - hh * 0.06), (cx - hw * 1.0, rodilla - hh * 0.2), (cx - hw * 0.9, cint + hh * 0.5), (cx - hw * 0.7, cint), (cx - hw * 0.9, hom + hh * 1.1)]))
         # the skirts fall from the waist seam in a few deep flutes over the hips; above it the
         # buttoned front pulls in shallow folds from the buttons toward the arms
         flautas = pliegues(L, [[(cx + u * hw * 0.62, cint + hh * 0.15), (cx + u * hw * 0.8, cint + hh * 1.2), (cx + u * hw * 0.92, rodilla)]
@@ -160,7 +165,7 @@ def hombre_de_pie(C, cx, suelo, alto, levita=0.16, pantalon=0.3, barba=False, bi
             C.parte(L.circulo(frente + hh * 0.05, hom + hh * (0.95 + 0.42 * k), hh * 0.045), z + hw * 0.8, hh * 0.04, 0.3, brillo=0.7)
         # the arms
         for lado, pose in ((-1, brazo_izq), (1, brazo_der)):
-            hombro = (cx + lado * hw * 0.72, hom + hh * 0.3)
+            hombro = (cx + lado * hw * 0.72 * (izq if lado < 0 else der), hom + hh * 0.3)
             if pose is None:
                 pose = ((lado * 0.22, 1.3), (lado * 0.3, 2.45), math.pi / 2)
             (ex, ey), (wx, wy), ang = pose
