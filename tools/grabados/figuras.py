@@ -131,6 +131,10 @@ def hombre_de_pie(C, cx, suelo, alto, levita=0.16, pantalon=0.3, barba=False, bi
         C.parte(L.elipse(pie_x, suelo - hh * 0.1, hh * 0.34, hh * 0.13, giro=ang * 0.35), z - 6, hh * 0.12, 0.07, brillo=0.9,
                 relieve=bulto(L, pie_x + lado * hh * 0.12, suelo - hh * 0.13, hh * 0.12, hh * 0.06, hh * 0.05))
         C.parte(L.elipse(x1, suelo - hh * 0.05, hh * 0.22, hh * 0.06), z - 8, hh * 0.05, 0.04)
+    # the trousers' top, where the coat's skirts part below the waist (no gap to the backdrop)
+    C.parte(L.poligono([(cx - hh * 0.5, cint), (cx + hh * 0.5, cint), (cx + hh * 0.58, ingle + hh * 0.25), (cx - hh * 0.58, ingle + hh * 0.25)]),
+            z - 12, hh * 0.3, _rayado(L, pantalon, rayas) * 0.9,
+            relieve=cresta(L, [(cx, cint + hh * 0.1), (cx + hh * 0.03, ingle + hh * 0.1)], hh * 0.04, -hh * 0.05))
     # the weight on one leg: the hips and the shoulders above them lean a little off the upright
     with L.girado(cx, cint, 0.05 * apoyo):
         # the frock coat, buttoned high, its skirts to the knee
