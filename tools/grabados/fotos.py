@@ -495,7 +495,9 @@ def foto_08():
     C.parte(L.elipse(196, 118, 8, 2.5), 6, 2, 0.3, brillo=0.6)
     C.parte(L.poligono([(186, 88), (206, 88), (200, 68), (192, 68)]), 7, 4, 0.85)
     # the poet, bent over the page toward the window, the pen in his hand
-    C.parte(L.poligono([(56, 179), (56, 140), (66, 112), (88, 98), (112, 96), (130, 104), (140, 120), (138, 179)]), 20, 26, 0.16,
+    # (his back and shoulders round under the window's light, the side away from it in shade)
+    C.parte(L.poligono([(56, 179), (56, 140), (66, 112), (88, 98), (112, 96), (130, 104), (140, 120), (138, 179)]), 20, 26,
+            0.21 * volumen(L, 100, 138, 46, 56, 0.9, lustre=0.25, filo=0.75),
             relieve=pliegues(L, [[(76, 110), (72, 179)], [(112, 108), (116, 179)], [(94, 118), (96, 179)], [(128, 112), (130, 150)]], 1.6, 1.5),
             brillo=0.2)
     cabeza(C, 116, 84, 1.25, z=50, barba=True, pelo=0.1, giro=0.6, mirada=1.0)
