@@ -250,7 +250,8 @@ def foto_04():
     C.parte(L.caja(186, 189, 214, 196, 0.8), 4, 3, 0.22, relieve=cresta(L, [(186, 192), (214, 192)], 0.4, -0.5))
     f = sentado(C, 124, 234, 44, traje=0.2, mujer=True, suelo=300, pelo=0.22, giro=0.15, edad=1.0,
                 falda=(66, 184), bigote=False,
-                brazo_izq=((0.3, 1.15), (1.0, 1.75), 0.2), brazo_der=((-0.3, 1.15), (-0.7, 1.8), math.pi - 0.2))
+                # one hand in her lap, the other laid on the book on the table beside her
+                brazo_izq=((0.3, 1.15), (1.0, 1.75), 0.2), brazo_der=((0.42, 1.0), (0.9, 0.9), 0.05))
     # the shawl over her shoulders, falling to a point at her lap, fringed
     hom = f['hom']
     # its hem: low at the sides over the arms, lifted where the arms come out, to a point in front
