@@ -199,10 +199,16 @@ def foto_03():
     cx, cy = 98, 112
     hw = 60
     top = cy + 10.2 * s + 4
+    # the body turned a little with the head: the near side a shade wider
+    g = -0.3
+    izq, der = 1 + 0.22 * min(g, 0), 1 - 0.1 * min(g, 0)
+
+    def girar(pts):
+        return [(cx + (x - cx) * (izq if x < cx else der), y) for x, y in pts]
     # the shoulders of the day, dropped and sloping, the sleeves set low on them
-    vestido = L.poligono([(cx - hw, 300), (cx - hw * 0.95, top + 84), (cx - hw * 0.87, top + 50), (cx - hw * 0.72, top + 26), (cx - hw * 0.45, top + 8),
+    vestido = L.poligono(girar([(cx - hw, 300), (cx - hw * 0.95, top + 84), (cx - hw * 0.87, top + 50), (cx - hw * 0.72, top + 26), (cx - hw * 0.45, top + 8),
                           (cx - 12, top - 6), (cx + 12, top - 6), (cx + hw * 0.45, top + 8), (cx + hw * 0.72, top + 26), (cx + hw * 0.87, top + 50),
-                          (cx + hw * 0.95, top + 84), (cx + hw, 300)])
+                          (cx + hw * 0.95, top + 84), (cx + hw, 300)]))
     # a silk bodice gathered to the waist, the sleeves set low on the shoulders
     # (a fan bodice: the gathers spread over the bust from the shoulders and close to the waist)
     rel = pliegues(L, [[(cx + k * 6.5, top + 10), (cx + k * 4.2, top + 70), (cx + k * 1.6, 300)] for k in range(-5, 6)], 1.3, 1.4)
@@ -217,7 +223,8 @@ def foto_03():
     # the sleeves, set low, hang round beside the bodice and widen toward the elbow, a crease
     # where each meets the body and soft folds down them
     for lado in (-1, 1):
-        a0, a1 = (cx + lado * hw * 0.72, top + 20), (cx + lado * hw * 0.86, 300)
+        k = izq if lado < 0 else der
+        a0, a1 = (cx + lado * hw * 0.72 * k, top + 20), (cx + lado * hw * 0.86 * k, 300)
         pl = pliegues(L, [[(a0[0] + lado * d, a0[1] + 30), (a1[0] + lado * d * 1.3, 300)] for d in (-6, 0, 6)], 1.6, 1.6)
         manga = np.maximum(L.tubo(a0[0], a0[1], a1[0], a1[1], 12, 15), vestido)
         C.parte(manga, 24, 14, 0.23 * (1 + 0.08 * L.ruido(3, 2)) * np.sqrt(pecho) * volumen_tubo(L, a0, a1, 15, 0.6, lustre=0.2, filo=0.7),
@@ -227,7 +234,7 @@ def foto_03():
     cuello = np.maximum(L.elipse(cx, top + 2, 30, 14), -L.elipse(cx, top - 4, 14, 9))
     C.parte(cuello, 48, 3, 0.85 * (1 - 0.3 * ((np.sin(L.x * 2.2) * np.sin(L.y * 2.2)) > 0.35)))
     C.parte(L.elipse(cx, top + 4, 4, 5), 51, 2.5, 0.4, brillo=1.0)
-    cabeza(C, cx, cy, s, z=44, mujer=True, pelo=0.14, giro=-0.3, mirada=0.1, bigote=False)
+    cabeza(C, cx, cy, s, z=44, mujer=True, pelo=0.14, giro=g, mirada=0.1, bigote=False)
     L.sombra_suelo(vestido, 8, 4, 7, 0.3)
     L.sombra_suelo(L.elipse(cx, cy, 26, 32), 8, 6, 6, 0.3)
     C.dibujar(alcance=25, amb=0.25, dif=0.9, caida=0.18)
