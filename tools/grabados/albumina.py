@@ -432,3 +432,39 @@ def svg(w, h, datos, comentario, encima=''):
             'baseProfile="tiny" width="%d" height="%d" viewBox="0 0 %d %d">\n'
             '<image x="0" y="0" width="%d" height="%d" preserveAspectRatio="none" xlink:href="data:image/jpeg;base64,%s"/>\n'
             '%s</svg>\n') % (comentario, w, h, w, h, w, h, b64, encima)
+
+
+def _luz_normal(L, nx, ny, nz, envoltura, lustre):
+    lx, ly, lz = L.luz
+    ndl = np.clip(nx * lx + ny * ly + nz * lz, 0, 1)
+    f = (envoltura + ndl) / (envoltura + lz)
+    if lustre:
+        # wool and silk have a broad, soft sheen on the side toward the window
+        hx, hy, hz = _n((lx, ly, lz + 1))
+        f = f + lustre * np.clip(nx * hx + ny * hy + nz * hz, 0, 1) ** 6
+    return f
+
+
+def volumen(L, cx, cy, rx, ry, fuerza=1.0, envoltura=0.3, lustre=0.0, filo=0.96):
+    """The light over a body's large form (a chest, a bell of skirts) seen as an ellipsoid about
+    (cx, cy): a factor for a part's tone, 1 where the form faces the camera, more on the side
+    toward the light, less on the far side. The folds and seams still take their own light
+    from the heights; this gives the whole its lit side and its shadow side. `filo` (below 1)
+    stops the turn short of the outline, so that a dark coat keeps its edge on a light ground."""
+    u, v = (L.x - cx) / rx, (L.y - cy) / ry
+    r2 = np.clip(u * u + v * v, 0, filo)
+    k = np.sqrt(np.maximum(u * u + v * v, 1e-9))
+    u, v = u / k * np.sqrt(r2), v / k * np.sqrt(r2)
+    f = _luz_normal(L, u, v, np.sqrt(1 - r2), envoltura, lustre)
+    return (1 + fuerza * (f - 1)).astype(F)
+
+
+def volumen_tubo(L, a, b, r, fuerza=1.0, envoltura=0.3, lustre=0.0, filo=0.98):
+    """The same for a limb or a sleeve from a to b: round across its length."""
+    (ax, ay), (bx, by) = a, b
+    dx, dy = bx - ax, by - ay
+    n = math.hypot(dx, dy) or 1.0
+    px, py = -dy / n, dx / n
+    t = np.clip(((L.x - ax) * px + (L.y - ay) * py) / r, -filo, filo)
+    f = _luz_normal(L, t * px, t * py, np.sqrt(1 - t * t), envoltura, lustre)
+    return (1 + fuerza * (f - 1)).astype(F)

@@ -4,7 +4,7 @@ import math
 
 import numpy as np
 
-from albumina import bulto, cresta
+from albumina import bulto, cresta, volumen, volumen_tubo
 from estudio import PIEL, cabeza, mano, pliegues, pliegues_azar
 
 
@@ -20,12 +20,16 @@ def _rayado(L, tono, paso):
     return v
 
 
-def brazo(C, hombro, codo, muneca, r, z, tono, s_mano, ang_mano, piel=PIEL * 0.66, brillo=0.15, puno=False):
-    """A sleeved arm from the shoulder through the elbow to a hand."""
+def brazo(C, hombro, codo, muneca, r, z, tono, s_mano, ang_mano, piel=PIEL * 0.66, brillo=0.15, puno=False, forma=None):
+    """A sleeved arm from the shoulder through the elbow to a hand; `forma` is the light over
+    the body it hangs beside (volumen), so that the sleeve shares its lit side and shadow side."""
     L = C.L
+    if forma is not None:
+        tono = tono * np.sqrt(forma)
     (ax, ay), (bx, by), (cx, cy) = hombro, codo, muneca
     # the sleeve is narrow where it is set into the sloping shoulder and looser toward the elbow
-    C.parte(L.tubo(ax, ay, bx, by, r * 0.78, r * 0.95), z, r, tono, brillo=brillo,
+    # each sleeve is round under the light: its side toward the window lit, the other in shade
+    C.parte(L.tubo(ax, ay, bx, by, r * 0.78, r * 0.95), z, r, tono * volumen_tubo(L, hombro, codo, r * 1.1, 0.5 if forma is not None else 0.8, filo=0.7), brillo=brillo,
             relieve=cresta(L, [(ax + (bx - ax) * 0.5 + r * 0.3, ay + (by - ay) * 0.5), (bx, by)], r * 0.25, r * 0.25))
     # the sleeve gathers in creases at the crook of the elbow and lies in long folds below it
     ux, uy = cx - bx, cy - by
@@ -35,22 +39,23 @@ def brazo(C, hombro, codo, muneca, r, z, tono, s_mano, ang_mano, piel=PIEL * 0.6
                              (bx + ux * r * (k * 0.7 + 0.5) + uy * r * 0.7, by + uy * r * (k * 0.7 + 0.5) - ux * r * 0.7)],
                       r * 0.14, r * 0.22 * (1 if k % 2 else -0.8)) for k in range(4))
     arrugas = arrugas + cresta(L, [(bx + ux * r * 2, by + uy * r * 2), (cx - ux * r * 0.6 + uy * r * 0.3, cy - uy * r * 0.6 - ux * r * 0.3)], r * 0.18, -r * 0.25)
-    C.parte(L.tubo(bx, by, cx, cy, r * 0.9, r * 0.74), z + r * 0.4, r * 0.85, tono, brillo=brillo, relieve=arrugas)
+    C.parte(L.tubo(bx, by, cx, cy, r * 0.9, r * 0.74), z + r * 0.4, r * 0.85, tono * volumen_tubo(L, codo, muneca, r * 1.1, 0.5 if forma is not None else 0.8, filo=0.7),
+            brillo=brillo, relieve=arrugas)
     # the white cuff, then the hand
     C.parte(L.tubo(cx - ux * r * 0.3, cy - uy * r * 0.3, cx + ux * r * 0.15, cy + uy * r * 0.15, r * 0.62), z + r * 0.9, r * 0.5, 0.82)
     mano(C, cx + ux * r * 0.1, cy + uy * r * 0.1, s_mano * 0.82, ang_mano, z=z + r * 1.1, piel=piel, cerrada=puno)
 
 
-def solapas(C, cx, hom, hh, hw, z, tono, largo):
+def solapas(C, cx, hom, hh, hw, z, tono, largo, forma=1.0):
     """The coat's silk-faced lapels, the shirt's front between them and the cravat's knot."""
     L = C.L
     for lado in (-1, 1):
         C.parte(L.poligono([(cx + lado * hh * 0.14, hom - hh * 0.25), (cx + lado * hh * 0.42, hom - hh * 0.1),
                             (cx + lado * hh * 0.34, hom + hh * 0.7), (cx + lado * hh * 0.06, hom + hh * largo)]),
-                z - 6 + hw * 0.8, hh * 0.05, tono * 0.8, brillo=0.5)
+                z - 6 + hw * 0.8, hh * 0.05, tono * 1.1 * forma, brillo=0.5)
     # the shirt's front shows a little above the waistcoat
     C.parte(L.poligono([(cx - hh * 0.12, hom - hh * 0.26), (cx + hh * 0.12, hom - hh * 0.26), (cx + hh * 0.04, hom + hh * 0.3),
-                        (cx - hh * 0.04, hom + hh * 0.3)]), z - 6 + hw * 0.78, hh * 0.05, 0.8)
+                        (cx - hh * 0.04, hom + hh * 0.3)]), z - 6 + hw * 0.78, hh * 0.05, 0.8 * np.sqrt(forma))
     # the collar stands a little way up the neck, and a broad dark cravat is tied over it
     s = hh / 20.6
     C.parte(L.poligono([(cx - hh * 0.19, hom - hh * 0.22), (cx - hh * 0.2, hom - hh * 0.4), (cx, hom - hh * 0.37),
@@ -126,16 +131,25 @@ def hombre_de_pie(C, cx, suelo, alto, levita=0.16, pantalon=0.3, barba=False, bi
         C.parte(L.elipse(pie_x, suelo - hh * 0.1, hh * 0.34, hh * 0.13, giro=ang * 0.35), z - 6, hh * 0.12, 0.07, brillo=0.9,
                 relieve=bulto(L, pie_x + lado * hh * 0.12, suelo - hh * 0.13, hh * 0.12, hh * 0.06, hh * 0.05))
         C.parte(L.elipse(x1, suelo - hh * 0.05, hh * 0.22, hh * 0.06), z - 8, hh * 0.05, 0.04)
+    # the trousers' top, where the coat's skirts part below the waist (no gap to the backdrop)
+    C.parte(L.poligono([(cx - hh * 0.5, cint), (cx + hh * 0.5, cint), (cx + hh * 0.58, ingle + hh * 0.25), (cx - hh * 0.58, ingle + hh * 0.25)]),
+            z - 12, hh * 0.3, _rayado(L, pantalon, rayas) * 0.9,
+            relieve=cresta(L, [(cx, cint + hh * 0.1), (cx + hh * 0.03, ingle + hh * 0.1)], hh * 0.04, -hh * 0.05))
     # the weight on one leg: the hips and the shoulders above them lean a little off the upright
-    with L.girado(cx, cint, 0.03 * apoyo):
+    with L.girado(cx, cint, 0.05 * apoyo):
         # the frock coat, buttoned high, its skirts to the knee
-        levita_d = L.poligono([(cx - hw * 0.98, hom + hh * 0.44), (cx - hw * 0.88, hom + hh * 0.22), (cx - hw * 0.64, hom + hh * 0.04), (cx - hw * 0.36, hom - hh * 0.14), (cx, hom - hh * 0.26),
+        # the body turned a little with the head: the far side of the chest narrows
+        izq, der = 1 + 0.1 * max(giro, 0) + 0.22 * min(giro, 0), 1 - 0.22 * max(giro, 0) - 0.1 * min(giro, 0)
+
+        def girar(pts):
+            return [(cx + (x - cx) * (izq if x < cx else der), y) for x, y in pts]
+        levita_d = L.poligono(girar([(cx - hw * 0.98, hom + hh * 0.44), (cx - hw * 0.88, hom + hh * 0.22), (cx - hw * 0.64, hom + hh * 0.04), (cx - hw * 0.36, hom - hh * 0.14), (cx, hom - hh * 0.26),
                                (cx + hw * 0.36, hom - hh * 0.14), (cx + hw * 0.64, hom + hh * 0.04), (cx + hw * 0.88, hom + hh * 0.22), (cx + hw * 0.98, hom + hh * 0.44), (cx + hw * 0.9, hom + hh * 1.1), (cx + hw * 0.7, cint),
                                (cx + hw * 0.9, cint + hh * 0.5), (cx + hw * 1.0, rodilla - hh * 0.2), (cx + hw * 0.96, rodilla - hh * 0.06),
                                (cx + hw * 0.6, rodilla + hh * 0.02), (cx + hw * 0.3, rodilla + hh * 0.04), (cx + hw * 0.22, rodilla - hh * 0.02),
                                (cx + hh * 0.04, cint + hh * 0.4), (cx - hh * 0.04, cint + hh * 0.4),
                                (cx - hw * 0.22, rodilla - hh * 0.02), (cx - hw * 0.3, rodilla + hh * 0.04), (cx - hw * 0.6, rodilla + hh * 0.02),
-                               (cx - hw * 0.96, rodilla - hh * 0.06), (cx - hw * 1.0, rodilla - hh * 0.2), (cx - hw * 0.9, cint + hh * 0.5), (cx - hw * 0.7, cint), (cx - hw * 0.9, hom + hh * 1.1)])
+                               (cx - hw * 0.96, rodilla - hh * 0.06), (cx - hw * 1.0, rodilla - hh * 0.2), (cx - hw * 0.9, cint + hh * 0.5), (cx - hw * 0.7, cint), (cx - hw * 0.9, hom + hh * 1.1)]))
         # the skirts fall from the waist seam in a few deep flutes over the hips; above it the
         # buttoned front pulls in shallow folds from the buttons toward the arms
         flautas = pliegues(L, [[(cx + u * hw * 0.62, cint + hh * 0.15), (cx + u * hw * 0.8, cint + hh * 1.2), (cx + u * hw * 0.92, rodilla)]
@@ -145,19 +159,22 @@ def hombre_de_pie(C, cx, suelo, alto, levita=0.16, pantalon=0.3, barba=False, bi
         rel = flautas + tiro + _tela(L, (cx - hw, cint, cx + hw, rodilla), 5, 1.57, hh * 0.7, hh * 0.05, hh * 0.06) + \
             cresta(L, [(cx - hw * 0.9, cint), (cx + hw * 0.9, cint)], hh * 0.05, -hh * 0.08) + \
             cresta(L, [(cx + hw * 0.05, hom), (cx + hw * 0.05, rodilla)], hh * 0.04, -hh * 0.05)
-        C.parte(levita_d, z - 6, hw * 0.8, levita * 1.15 * (1 + 0.08 * L.ruido(2, 2)), relieve=rel * 1.6, brillo=0.4)
+        # the chest and the skirts round under the cloth: the window's side lit, the far side
+        # and the skirts' back in shade, a soft sheen on the shoulders
+        forma = volumen(L, cx + giro * 0.12 * hw, cint - hh * 0.2, hw * 1.08, hh * 2.3, 0.9, lustre=0.25, filo=0.72)
+        C.parte(levita_d, z - 6, hw * 0.8, levita * 1.45 * (1 + 0.08 * L.ruido(2, 2)) * forma, relieve=rel * 1.6, brillo=0.4)
         frente = cx + giro * 0.18 * hw
-        solapas(C, frente, hom, hh, hw, z, levita, 1.2)
+        solapas(C, frente, hom, hh, hw, z, levita, 1.2, forma)
         for k in range(3):
             C.parte(L.circulo(frente + hh * 0.05, hom + hh * (0.95 + 0.42 * k), hh * 0.045), z + hw * 0.8, hh * 0.04, 0.3, brillo=0.7)
         # the arms
         for lado, pose in ((-1, brazo_izq), (1, brazo_der)):
-            hombro = (cx + lado * hw * 0.72, hom + hh * 0.3)
+            hombro = (cx + lado * hw * 0.72 * (izq if lado < 0 else der), hom + hh * 0.3)
             if pose is None:
                 pose = ((lado * 0.22, 1.3), (lado * 0.3, 2.45), math.pi / 2)
             (ex, ey), (wx, wy), ang = pose
             brazo(C, hombro, (hombro[0] + ex * hh, hombro[1] + ey * hh), (hombro[0] + wx * hh, hombro[1] + wy * hh),
-                  hh * 0.2, z + 10, levita * 1.1, s * 1.45, ang)
+                  hh * 0.2, z + 10, levita * 1.3, s * 1.45, ang, forma=forma)
         # the neck rises from the collar; the face turned on it is carried toward the turn
         cabeza(C, frente + 4.2 * s * math.sin(giro * 0.75), hcy, s, z=z + 6, barba=barba, bigote=bigote, pelo=pelo, giro=giro,
                edad=edad, patillas=patillas, calvo=calvo)
@@ -202,7 +219,11 @@ def sentado(C, cx, asiento, hh, traje=0.16, pantalon=0.25, suelo=None, barba=Fal
             lineas.append([(cx + u * hh * 0.12, cint + hh * 0.15), (cx + u * hh * 0.3, cint + (suelo - cint) * 0.4),
                            (cx + u * hh * 0.34 + hh * 0.05 * math.sin(k), suelo)])
         rel = pliegues(L, lineas, hh * 0.11, hh * 0.26)
-        C.parte(d, z - 16, hh * 0.7, traje * (1 + 0.06 * L.ruido(2, 2)), relieve=rel, brillo=0.4)
+        # the bell rounds under the light: its side toward the window lit, the far side in shade,
+        # the silk's sheen down the lit flank; each fold lit on one face and shaded on the other
+        campana = volumen(L, cx - hh * 0.1, cint + (suelo - cint) * 0.55, (fx1 - fx0) * 0.56, (suelo - cint) * 1.1, 0.9,
+                          lustre=0.35, filo=0.8)
+        C.parte(d, z - 16, hh * 0.7, traje * 1.25 * (1 + 0.06 * L.ruido(2, 2)) * campana, relieve=rel * 1.3, brillo=0.5)
     else:
         for lado in (-1, 1):
             kx = cx + lado * hh * 0.42
@@ -237,9 +258,12 @@ def sentado(C, cx, asiento, hh, traje=0.16, pantalon=0.25, suelo=None, barba=Fal
                              (cx + hw * 1.05, asiento + hh * 0.2), (cx + hw * 0.7, asiento + hh * 0.05), (cx, asiento - hh * 0.3),
                              (cx - hw * 0.7, asiento + hh * 0.05), (cx - hw * 1.05, asiento + hh * 0.2), (cx - hw * 0.95, asiento - hh * 0.1)])
         rel = _tela(L, (cx - hw, hom + hh * 0.4, cx + hw, asiento + hh * 0.3), 8, 1.3, hh * 0.7, hh * 0.06, hh * 0.1)
-    C.parte(cuerpo, z - 6, hw * 0.8, traje * 1.15 * (1 + 0.08 * L.ruido(2, 2)), relieve=rel * 1.6, brillo=0.4)
+    # the chest rounds under the cloth, lit on the window's side and over the shoulders
+    forma = volumen(L, cx + giro * 0.12 * hw, hom + hh * (0.9 if mujer else 1.1), hw * 1.08, hh * (1.5 if mujer else 1.9), 0.9,
+                    lustre=0.35 if mujer else 0.25, filo=0.72)
+    C.parte(cuerpo, z - 6, hw * 0.8, traje * 1.4 * (1 + 0.08 * L.ruido(2, 2)) * forma, relieve=rel * 1.6, brillo=0.4)
     if not mujer:
-        solapas(C, cx + giro * 0.18 * hw, hom, hh, hw, z, traje, 1.1)
+        solapas(C, cx + giro * 0.18 * hw, hom, hh, hw, z, traje, 1.1, forma)
     else:
         # a white lace collar closed at the throat, and a brooch on it
         # (the bodice is cut high, so the collar sits close under the chin)
@@ -254,8 +278,8 @@ def sentado(C, cx, asiento, hh, traje=0.16, pantalon=0.25, suelo=None, barba=Fal
             pose = ((lado * 0.25, 1.2), (-lado * 0.2, 1.9), 0 if lado < 0 else math.pi)
         (ex, ey), (wx, wy), ang = pose[:3]
         brazo(C, hombro, (hombro[0] + ex * hh, hombro[1] + ey * hh), (hombro[0] + wx * hh, hombro[1] + wy * hh),
-              hh * (0.18 if mujer else 0.2), z + 10, traje * 1.1, s * 1.45, ang, brillo=0.3 if mujer else 0.15,
-              puno=len(pose) > 3 and pose[3])
+              hh * (0.18 if mujer else 0.2), z + 10, traje * 1.3, s * 1.45, ang, brillo=0.3 if mujer else 0.15,
+              puno=len(pose) > 3 and pose[3], forma=forma)
     frente = cx + (0 if mujer else giro * 0.18 * hw)
     cabeza(C, frente + 4.2 * s * math.sin(giro * 0.75), hcy, s, z=z + 6, mujer=mujer, barba=barba, bigote=bigote, pelo=pelo,
            giro=giro, edad=edad, patillas=patillas, calvo=calvo)

@@ -21,7 +21,8 @@ import numpy as np  # noqa: E402
 from PIL import Image  # noqa: E402
 
 import barra  # noqa: E402
-from albumina import Cuerpo, F, Lienzo, bulto, carton, cresta, jpeg, revelar, svg  # noqa: E402
+from albumina import (Cuerpo, F, Lienzo, bulto, carton, cresta, jpeg, revelar, svg, volumen,  # noqa: E402
+                      volumen_tubo)
 from estudio import (apoyacabezas, cabeza, columna, cortina, fondo, mano, pliegues,  # noqa: E402
                      pliegues_azar, suelo)
 from figuras import brazo, chistera, hombre_de_pie, sentado, sombra_pies  # noqa: E402
@@ -64,11 +65,15 @@ def busto_levita(C, cx, cy, s, top_hombros, ancho, bajo, levita=0.17, **kw):
     f = f + pliegues(L, [[(bx - 6, by + 2), q(-0.36, top_hombros + 56), q(-0.56, top_hombros + 40)],
                          [(bx + 6, by + 2), q(0.36, top_hombros + 58), q(0.56, top_hombros + 42)],
                          [(bx - 6, by + 10), q(-0.5, top_hombros + 100)], [(bx + 6, by + 10), q(0.5, top_hombros + 104)]], 2.6 * s / 4, 2.0 * s / 4)
-    C.parte(coat, 0, hw * 0.4, levita * (1 + 0.1 * L.ruido(3, 2)), relieve=f * 1.4, brillo=0.3)
+    # the chest and shoulders are one round form under the cloth: lit on the window's side and
+    # over the shoulders' tops, falling into shadow on the far side
+    pecho = volumen(L, cx + g * 0.15 * hw, top_hombros + hw * 1.15, hw * 1.02, hw * 1.45, 0.9, lustre=0.25, filo=0.7)
+    C.parte(coat, 0, hw * 0.4, levita * 1.3 * (1 + 0.1 * L.ruido(3, 2)) * pecho, relieve=f * 1.4, brillo=0.3)
     for lado in (-1, 1):
         a0, a1 = q(lado * 0.7, top_hombros + 52), q(lado * 0.85, bajo)
         # the sleeves hang beside the chest, rounder than it, a crease where they meet it
-        C.parte(L.tubo(a0[0], a0[1], a1[0], a1[1], hw * 0.19, hw * 0.24), 20, hw * 0.22, levita * 1.05,
+        manga = np.sqrt(pecho) * volumen_tubo(L, a0, a1, hw * 0.3, 0.5, filo=0.6)
+        C.parte(L.tubo(a0[0], a0[1], a1[0], a1[1], hw * 0.19, hw * 0.24), 20, hw * 0.22, levita * 1.05 * manga,
                 relieve=pliegues_azar(L, (a1[0] - 20, top_hombros + 50, a1[0] + 10, bajo), 6, 1.7, 30, 1.5, 2.2),
                 brillo=0.3)
     cx = cx + g * 0.2 * hw
@@ -77,15 +82,16 @@ def busto_levita(C, cx, cy, s, top_hombros, ancho, bajo, levita=0.17, **kw):
     cabeza_x = cx + 4.2 * s * math.sin(g * 0.75)
     k = s / 4
     C.parte(L.poligono([(cx - 16 * k, top_hombros - 12), (cx + 16 * k, top_hombros - 12), (cx + 22 * k, top_hombros + 12),
-                        (cx + 5 * k, top_hombros + 64), (cx - 5 * k, top_hombros + 64), (cx - 22 * k, top_hombros + 12)]), 42, 8, 0.84)
+                        (cx + 5 * k, top_hombros + 64), (cx - 5 * k, top_hombros + 64), (cx - 22 * k, top_hombros + 12)]), 42, 8,
+            0.84 * volumen(L, cx, top_hombros + 40 * k, 30 * k, 40 * k, 0.5))
     C.parte(L.poligono([(cx - 22 * k, top_hombros + 8), (cx - 7 * k, top_hombros + 42), (cx, top_hombros + 60), (cx + 7 * k, top_hombros + 42),
                         (cx + 22 * k, top_hombros + 8), (cx + 32 * k, top_hombros + 62), (cx + 28 * k, bajo), (cx - 28 * k, bajo),
-                        (cx - 32 * k, top_hombros + 62)]), 44, 14, levita * 1.2,
+                        (cx - 32 * k, top_hombros + 62)]), 44, 14, levita * 1.5 * volumen(L, cx, top_hombros + 110 * k, 40 * k, 70 * k, 0.8, lustre=0.35),
             relieve=pliegues(L, [[(cx - 10 * k, top_hombros + 92), (cx - 4 * k, bajo)], [(cx + 10 * k, top_hombros + 92), (cx + 5 * k, bajo)]], 1.4, 0.8))
     for lado in (-1, 1):
         C.parte(L.poligono([(cx + lado * 16 * k, top_hombros - 6), (cx + lado * 34 * k, top_hombros + 2), (cx + lado * 46 * k, top_hombros + 62),
                             (cx + lado * 32 * k, bajo), (cx + lado * 26 * k, bajo), (cx + lado * 24 * k, top_hombros + 92),
-                            (cx + lado * 10 * k, top_hombros + 62)]), 47, 5, levita * 0.65, brillo=0.35)
+                            (cx + lado * 10 * k, top_hombros + 62)]), 47, 5, levita * 1.05 * pecho, brillo=0.35)
         C.parte(L.poligono([(cx + lado * 3 * k, top_hombros - 12), (cx + lado * 17 * k, top_hombros - 16), (cx + lado * 15 * k, top_hombros),
                             (cx + lado * 6 * k, top_hombros + 2)]), 54, 2, 0.88)
     for i in range(4):
@@ -116,10 +122,18 @@ def foto_00():
     cortina(L, 232, 300, 0, 414, luz=0.42, pliegue=22, recogida=(300, 300))
     C = Cuerpo(L)
     coat = busto_levita(C, 158, 183, 4.25, 252, 184, 414, levita=0.2, barba=True, pelo=0.1, giro=-0.6, mirada=-0.1, calvo=0.5)
+    # his left hand laid on his waistcoat, the forearm across him from the elbow (below the
+    # mount's edge), the sleeve creased at the crook and the cuff showing
+    codo, muneca = (238, 392), (188, 343)
+    luz_manga = volumen_tubo(L, codo, muneca, 20, 0.8, lustre=0.2, filo=0.7)
+    arrugas = sum(cresta(L, [(226 - 5 * k, 388 - 6 * k), (214 - 5 * k, 394 - 6 * k)], 1.4, 1.8 * (1 if k % 2 else -0.8)) for k in range(3))
+    C.parte(L.tubo(codo[0], codo[1], muneca[0], muneca[1], 18, 14), 56, 16, 0.2 * 1.05 * luz_manga, relieve=arrugas, brillo=0.3)
+    C.parte(L.tubo(191, 346, 186, 341, 8), 66, 6, 0.66, brillo=0.2)
+    mano(C, 182, 338, 4.25 * 1.45 * 0.82, math.atan2(-6, -28), z=70, piel=0.5)
     L.sombra_suelo(coat, 10, 6, 8, 0.3)
     L.sombra_suelo(L.elipse(140, 180, 31, 43), 10, 7, 7, 0.35)
     C.dibujar(alcance=30, amb=0.2, dif=0.95, caida=0.18)
-    rgb = revelar(L, manchas=5, rayas=2, enfoque=(0.5, 0.42, 0.5, 1.4), grano=0.02)
+    rgb = revelar(L, manchas=5, rayas=2, enfoque=(0.5, 0.42, 0.5, 1.4), grano=0.0175)
     rgb = carton(L, rgb, L.elipse(150, 200, 122, 168))
     texto = (rotulo(150, 392, 'Oronda, 1862', 11)
              + rotulo(150, 405, 'FOTOGRAFÍA DE J. ALBARRÁN · CALLE MAYOR, 14 · ORONDA', 5.5, 'normal', espacio=0.5))
@@ -146,7 +160,7 @@ def foto_01():
     # his shoes on the carpet and their shadow, away from the light
     sombra_pies(L, f)
     C.dibujar(alcance=20, amb=0.24, dif=0.9, caida=0.18)
-    rgb = revelar(L, manchas=3, rayas=2, enfoque=(0.42, 0.2, 0.5, 1.4), grano=0.021)
+    rgb = revelar(L, manchas=3, rayas=2, enfoque=(0.42, 0.2, 0.5, 1.4), grano=0.02)
     return L, rgb, 'Ortavel a los diecinueve años, de pie junto a una columna de estudio, el sombrero en la mano (1846).', ''
 
 
@@ -167,11 +181,13 @@ def foto_02():
         C.parte(L.trazo([(x, 243), (x - 0.5, 262), (x, 275), (x + 1, 300)], 2.2, 1.6), 0, 2.2, 0.26,
                 relieve=sum(bulto(L, x, yy, 3, 1.8, 1.2) for yy in (252, 270)), brillo=0.5)
     # seated, the elbow on the books, the cheek on the hand
-    sentado(C, 84, 236, 36, traje=0.15, pantalon=0.22, suelo=300, barba=True, pelo=0.1, giro=0.3,
+    # (his weight on that elbow: the body leans a little toward the table)
+    with L.girado(84, 236, 0.06):
+        sentado(C, 84, 236, 36, traje=0.15, pantalon=0.22, suelo=300, barba=True, pelo=0.1, giro=0.3,
                 brazo_der=((0.51, 0.7), (-0.2, -0.6), -math.pi / 2 - 0.35, True),
                 brazo_izq=((0.05, 1.2), (0.75, 1.75), 0.1))
     C.dibujar(alcance=20, amb=0.22, dif=0.9, caida=0.18)
-    rgb = revelar(L, manchas=4, rayas=2, enfoque=(0.46, 0.45, 0.5, 1.4))
+    rgb = revelar(L, manchas=4, rayas=2, enfoque=(0.46, 0.45, 0.5, 1.4), grano=0.021)
     return L, rgb, 'Ortavel sentado, la mejilla en la mano y el codo en la mesa de los libros (hacia 1858).', ''
 
 
@@ -183,33 +199,46 @@ def foto_03():
     cx, cy = 98, 112
     hw = 60
     top = cy + 10.2 * s + 4
+    # the body turned a little with the head: the near side a shade wider
+    g = -0.3
+    izq, der = 1 + 0.22 * min(g, 0), 1 - 0.1 * min(g, 0)
+
+    def girar(pts):
+        return [(cx + (x - cx) * (izq if x < cx else der), y) for x, y in pts]
     # the shoulders of the day, dropped and sloping, the sleeves set low on them
-    vestido = L.poligono([(cx - hw, 300), (cx - hw * 0.95, top + 84), (cx - hw * 0.87, top + 50), (cx - hw * 0.72, top + 26), (cx - hw * 0.45, top + 8),
+    vestido = L.poligono(girar([(cx - hw, 300), (cx - hw * 0.95, top + 84), (cx - hw * 0.87, top + 50), (cx - hw * 0.72, top + 26), (cx - hw * 0.45, top + 8),
                           (cx - 12, top - 6), (cx + 12, top - 6), (cx + hw * 0.45, top + 8), (cx + hw * 0.72, top + 26), (cx + hw * 0.87, top + 50),
-                          (cx + hw * 0.95, top + 84), (cx + hw, 300)])
+                          (cx + hw * 0.95, top + 84), (cx + hw, 300)]))
     # a silk bodice gathered to the waist, the sleeves set low on the shoulders
-    rel = pliegues(L, [[(cx + k * 6, top + 12), (cx + k * 3.5, 300)] for k in range(-5, 6)], 1.3, 1.4)
+    # (a fan bodice: the gathers spread over the bust from the shoulders and close to the waist)
+    rel = pliegues(L, [[(cx + k * 6.5, top + 10), (cx + k * 4.2, top + 70), (cx + k * 1.6, 300)] for k in range(-5, 6)], 1.3, 1.4)
     for lado in (-1, 1):
+        rel = rel + bulto(L, cx + lado * 17, top + 50, 15, 13, 4.0)
         rel = rel + cresta(L, [(cx + lado * 40, top + 4), (cx + lado * 50, top + 30), (cx + lado * 52, top + 60)], 1.0, -2.0)
         rel = rel + pliegues(L, [[(cx + lado * (54 + k * 4), top + 40), (cx + lado * (56 + k * 5), 300)] for k in range(3)], 1.6, 1.8)
-    C.parte(vestido, -4, 40, 0.18 * (1 + 0.1 * L.ruido(3, 2)), relieve=rel, brillo=0.6)
+    # the bodice rounds over the bust and the shoulders: the silk lit across from the window's
+    # side, a broad sheen on it, the far side in shade
+    pecho = volumen(L, cx - 4, top + 70, hw * 1.05, 125, 0.9, lustre=0.4, filo=0.75)
+    C.parte(vestido, -4, 40, 0.23 * (1 + 0.1 * L.ruido(3, 2)) * pecho, relieve=rel, brillo=0.6)
     # the sleeves, set low, hang round beside the bodice and widen toward the elbow, a crease
     # where each meets the body and soft folds down them
     for lado in (-1, 1):
-        a0, a1 = (cx + lado * hw * 0.72, top + 20), (cx + lado * hw * 0.86, 300)
+        k = izq if lado < 0 else der
+        a0, a1 = (cx + lado * hw * 0.72 * k, top + 20), (cx + lado * hw * 0.86 * k, 300)
         pl = pliegues(L, [[(a0[0] + lado * d, a0[1] + 30), (a1[0] + lado * d * 1.3, 300)] for d in (-6, 0, 6)], 1.6, 1.6)
         manga = np.maximum(L.tubo(a0[0], a0[1], a1[0], a1[1], 12, 15), vestido)
-        C.parte(manga, 24, 14, 0.2 * (1 + 0.08 * L.ruido(3, 2)), relieve=pl, brillo=0.6)
+        C.parte(manga, 24, 14, 0.23 * (1 + 0.08 * L.ruido(3, 2)) * np.sqrt(pecho) * volumen_tubo(L, a0, a1, 15, 0.6, lustre=0.2, filo=0.7),
+                relieve=pl, brillo=0.6)
     for k in range(6):
         C.parte(L.circulo(cx, top + 22 + k * 11, 1.6), 44, 1.5, 0.3, brillo=0.8)
     cuello = np.maximum(L.elipse(cx, top + 2, 30, 14), -L.elipse(cx, top - 4, 14, 9))
     C.parte(cuello, 48, 3, 0.85 * (1 - 0.3 * ((np.sin(L.x * 2.2) * np.sin(L.y * 2.2)) > 0.35)))
     C.parte(L.elipse(cx, top + 4, 4, 5), 51, 2.5, 0.4, brillo=1.0)
-    cabeza(C, cx, cy, s, z=44, mujer=True, pelo=0.14, giro=-0.3, mirada=0.1, bigote=False)
+    cabeza(C, cx, cy, s, z=44, mujer=True, pelo=0.14, giro=g, mirada=0.1, bigote=False)
     L.sombra_suelo(vestido, 8, 4, 7, 0.3)
     L.sombra_suelo(L.elipse(cx, cy, 26, 32), 8, 6, 6, 0.3)
     C.dibujar(alcance=25, amb=0.25, dif=0.9, caida=0.18)
-    rgb = revelar(L, manchas=5, rayas=2, enfoque=(0.5, 0.4, 0.5, 1.4), grano=0.021)
+    rgb = revelar(L, manchas=5, rayas=2, enfoque=(0.5, 0.4, 0.5, 1.4), grano=0.019)
     rgb = carton(L, rgb, L.elipse(98, 140, 82, 118), tono=(222, 206, 170))
     texto = rotulo(98, 290, 'J. Albarrán · Oronda', 7.5)
     return L, rgb, 'Oralda Ferrán el año de su boda (1855), en un cartón ovalado.', texto
@@ -228,7 +257,8 @@ def foto_04():
     C.parte(L.caja(186, 189, 214, 196, 0.8), 4, 3, 0.22, relieve=cresta(L, [(186, 192), (214, 192)], 0.4, -0.5))
     f = sentado(C, 124, 234, 44, traje=0.2, mujer=True, suelo=300, pelo=0.22, giro=0.15, edad=1.0,
                 falda=(66, 184), bigote=False,
-                brazo_izq=((0.3, 1.15), (1.0, 1.75), 0.2), brazo_der=((-0.3, 1.15), (-0.7, 1.8), math.pi - 0.2))
+                # one hand in her lap, the other laid on the book on the table beside her
+                brazo_izq=((0.3, 1.15), (1.0, 1.75), 0.2), brazo_der=((0.42, 1.0), (0.9, 0.9), 0.05))
     # the shawl over her shoulders, falling to a point at her lap, fringed
     hom = f['hom']
     # its hem: low at the sides over the arms, lifted where the arms come out, to a point in front
@@ -240,12 +270,14 @@ def foto_04():
     chal = L.poligono(hombros + [(124 + 45, hom + 50)] + borde[::-1] + [(124 - 45, hom + 50)])
     chal = np.maximum(chal, -L.elipse(124, hom - 10, 13, 7))
     dibujo = 1 + 0.08 * L.ruido(1.5, 2) - 0.1 * (np.abs(np.sin((L.x - 124) * 0.5) * np.sin((L.y - hom) * 0.5)) > 0.8)
-    C.parte(chal, 52, 12, 0.44 * dibujo, brillo=0.15,
+    # the wool rounds over the shoulders and the arms: lit on the window's side, in shade on the far
+    chal_luz = volumen(L, 124 - 4, hom + 34, 52, 62, 0.85, lustre=0.1, filo=0.8)
+    C.parte(chal, 52, 12, 0.4 * dibujo * chal_luz, brillo=0.15,
             relieve=pliegues(L, [[(124 + k * 9, hom + 4), (124 + k * 7, hom + 30), (124 + k * 4.5, hom + 60)] for k in range(-5, 6)], 1.8, 1.8))
     for bx, by in borde:
         C.parte(L.tubo(bx, by - 1, bx + 0.6, by + 7, 0.7, 0.5), 56, 0.6, 0.44)
     C.dibujar(alcance=22, amb=0.22, dif=0.9, caida=0.18)
-    rgb = revelar(L, manchas=6, rayas=2, enfoque=(0.5, 0.35, 0.5, 1.4), grano=0.021)
+    rgb = revelar(L, manchas=6, rayas=2, enfoque=(0.5, 0.35, 0.5, 1.4), grano=0.02)
     return L, rgb, 'Clara Ortavel, la hermana del poeta, sentada con su chal (Oronda, hacia 1865).', ''
 
 
@@ -407,8 +439,11 @@ def foto_07():
         # turned legs, swelling and narrowing as the lathe left them
         C.parte(L.trazo([(x, 249), (x - 0.4, 266), (x, 283), (x + 0.6, 300)], 2.3, 1.7), 0, 2.3, 0.25,
                 relieve=sum(bulto(L, x, yy, 3.2, 2.0, 1.2) for yy in (258, 280)), brillo=0.5)
+    # his hands one over the other on the knob of his cane, planted between his feet
     sentado(C, 125, 246, 26, traje=0.14, pantalon=0.3, suelo=304, barba=True, pelo=0.19, edad=0.6, giro=0.15, z=30,
-            calvo=0.6)
+            calvo=0.6, brazo_izq=((-0.3, 1.05), (0.6, 1.78), 0.1, True), brazo_der=((0.32, 1.05), (-0.55, 1.66), math.pi - 0.1, True))
+    C.parte(L.trazo([(125.5, 236), (126.5, 270), (127.5, 302)], 1.3, 1.1), 52, 1.3, 0.12, brillo=0.8)
+    C.parte(L.elipse(125.5, 234, 3.2, 2.4), 58, 2.4, 0.6, brillo=1.0)
     # Arbós the painter, palette in hand and the other hand on his seated friend's shoulder;
     # Mena the musician, his music under his arm
     a = hombre_de_pie(C, 52, 320, 214, levita=0.17, pantalon=0.4, barba=True, pelo=0.15, giro=0.5, z=50, apoyo=-1, rayas=1.6,
@@ -422,20 +457,19 @@ def foto_07():
         C.parte(L.circulo(qx, qy, 1.5), 72, 1, (0.3, 0.5, 0.2, 0.4)[k])
     mano(C, px, py - 1, a['s'] * 1.45, math.pi / 2, z=80, piel=0.46)
     b = hombre_de_pie(C, 198, 320, 218, levita=0.09, pantalon=0.26, bigote=True, pelo=0.1, giro=-0.55, z=50,
-                      patillas=True, brazo_der=((0.3, 1.15), (-0.15, 1.75), math.pi - 0.3))
+                      patillas=True, brazo_der=((0.3, 1.15), (-0.15, 1.75), math.pi - 0.3),
+                      # his other hand on his hip, the elbow out
+                      brazo_izq=((-0.55, 0.8), (-0.02, 1.38), 0.45))
     # his music, pressed to his side under the arm
     hx = 198 + b['hw'] * 0.72
     musica = L.poligono([(hx - 10, b['hom'] + 24), (hx + 8, b['hom'] + 22), (hx + 10, b['hom'] + 64), (hx - 8, b['hom'] + 66)])
     C.parte(musica, 68, 1.2, 0.88 * (1 - 0.35 * (np.abs((L.y - b['hom']) % 3.2 - 1.6) < 0.22)), brillo=0.2)
     brazo(C, (hx, b['hom'] + b['hh'] * 0.3), (hx + 0.3 * b['hh'], b['hom'] + 1.23 * b['hh']), (hx - 0.15 * b['hh'], b['hom'] + 1.83 * b['hh']),
-          b['hh'] * 0.2, 72, 0.09 * 1.05, b['s'] * 1.45, math.pi - 0.3)
+          b['hh'] * 0.2, 72, 0.09 * 1.3, b['s'] * 1.45, math.pi - 0.3)
     sombra_pies(L, a)
     sombra_pies(L, b)
     C.dibujar(alcance=22, amb=0.22, dif=0.9, caida=0.18)
-    # Mena's hanging hand stirred during the exposure
-    mx, my = 198 - b['hw'] * 0.72 - 0.3 * b['hh'], b['hom'] + b['hh'] * 3.0
-    L.movido(mx, my, b['hh'] * 0.3, b['hh'] * 0.4, 0.8, 3.0)
-    rgb = revelar(L, manchas=6, rayas=3, enfoque=(0.5, 0.38, 0.55, 1.4))
+    rgb = revelar(L, manchas=6, rayas=3, enfoque=(0.5, 0.38, 0.55, 1.4), grano=0.021)
     texto = rotulo(125, 334, 'Arbós, Velarde y Mena', 10, color='#efe1c0')
     return L, rgb, ('Los tres amigos de la corte: Luciano Arbós, el pintor; Tomás Velarde, el periodista, sentado; '
                     'Gabriel Mena, el músico.'), texto
@@ -469,7 +503,9 @@ def foto_08():
     C.parte(L.elipse(196, 118, 8, 2.5), 6, 2, 0.3, brillo=0.6)
     C.parte(L.poligono([(186, 88), (206, 88), (200, 68), (192, 68)]), 7, 4, 0.85)
     # the poet, bent over the page toward the window, the pen in his hand
-    C.parte(L.poligono([(56, 179), (56, 140), (66, 112), (88, 98), (112, 96), (130, 104), (140, 120), (138, 179)]), 20, 26, 0.16,
+    # (his back and shoulders round under the window's light, the side away from it in shade)
+    C.parte(L.poligono([(56, 179), (56, 140), (66, 112), (88, 98), (112, 96), (130, 104), (140, 120), (138, 179)]), 20, 26,
+            0.21 * volumen(L, 100, 138, 46, 56, 0.9, lustre=0.25, filo=0.75),
             relieve=pliegues(L, [[(76, 110), (72, 179)], [(112, 108), (116, 179)], [(94, 118), (96, 179)], [(128, 112), (130, 150)]], 1.6, 1.5),
             brillo=0.2)
     cabeza(C, 116, 84, 1.25, z=50, barba=True, pelo=0.1, giro=0.6, mirada=1.0)
@@ -481,7 +517,7 @@ def foto_08():
     brazo(C, (78, 110), (92, 130), (126, 122), 6, 46, 0.16, 1.0, -0.1)
     C.dibujar(alcance=18, amb=0.22, dif=0.9)
     L.L = L.L + 0.25 * np.exp(-((L.x - 196) / 9) ** 2 - ((L.y - 78) / 9) ** 2)
-    rgb = revelar(L, manchas=4, rayas=2, grano=0.021)
+    rgb = revelar(L, manchas=4, rayas=2, grano=0.0205)
     return L, rgb, 'Ortavel escribiendo en su desván de la corte, con la ventana de los tejados.', ''
 
 
@@ -494,15 +530,17 @@ def foto_09():
     cx, cy = 72, 82
     top = cy + 10.2 * s + 4
     C.parte(L.poligono([(cx - 42, 198), (cx - 40, top + 44), (cx - 35, top + 24), (cx - 26, top + 10), (cx - 14, top + 1), (cx - 6, top - 4),
-                        (cx + 6, top - 4), (cx + 14, top + 1), (cx + 26, top + 10), (cx + 35, top + 24), (cx + 40, top + 44), (cx + 42, 198)]), 0, 22, 0.14,
+                        (cx + 6, top - 4), (cx + 14, top + 1), (cx + 26, top + 10), (cx + 35, top + 24), (cx + 40, top + 44), (cx + 42, 198)]), 0, 22,
+            # (his chest and shoulders round under the light, lit from the window's side)
+            0.18 * volumen(L, cx - 2, top + 50, 44, 66, 0.9, lustre=0.2, filo=0.72),
             relieve=pliegues(L, [[(cx - 20, top + 10), (cx - 22, 190)], [(cx + 20, top + 10), (cx + 22, 190)], [(cx - 4, top + 20), (cx - 6, 190)]], 1.4, 1.2))
     # the jacket closes at the throat under the round collar
-    C.parte(L.elipse(cx, top + 9, 13, 10), 33, 2, 0.14)
+    C.parte(L.elipse(cx, top + 9, 13, 10), 33, 2, 0.18 * volumen(L, cx - 2, top + 50, 44, 66, 0.9, filo=0.72))
     C.parte(np.maximum(L.elipse(cx, top - 1, 17, 8), -L.elipse(cx, top - 5, 9, 6)), 34, 2, 0.86)
     cabeza(C, cx, cy, s, z=30, barba=False, bigote=False, pelo=0.16, giro=-0.3)
     L.sombra_suelo(L.elipse(cx, cy, 16, 20), 5, 4, 4, 0.3)
     C.dibujar(alcance=15, amb=0.25, dif=0.9, caida=0.18)
-    rgb = revelar(L, manchas=2, rayas=3, daguerrotipo=True, grano=0.018)
+    rgb = revelar(L, manchas=2, rayas=3, daguerrotipo=True, grano=0.0172)
     # the mirror: the plate throws back the light, a bluish tarnish creeps in from its edges
     brillo = np.exp(-((L.x - 40) / 40) ** 2 - ((L.y - 40) / 60) ** 2)[..., None]
     rgb = rgb.astype(F) * (1 - 0.25 * brillo) + np.array([240, 240, 236], F) * 0.25 * brillo

@@ -41,11 +41,14 @@ def _smax(a, b, k):
 
 
 class _Modelo:
-    def __init__(self, mujer, barba, bigote, patillas, calvo, edad, pelo_vol, ruido):
+    def __init__(self, mujer, barba, bigote, patillas, calvo, edad, pelo_vol, ruido, asim=1.0):
         self.mujer, self.barba, self.bigote = mujer, barba, bigote
         self.patillas, self.calvo, self.edad = patillas, calvo, edad
         self.vol = pelo_vol
         self.ruido = ruido  # a roughness per pixel (constant along the ray)
+        # no face is the same on both sides: one eye a little narrower under a lower brow, one
+        # corner of the mouth a little higher, one cheek a little fuller (a = which side, -1 or 1)
+        self.a = asim
 
     def piel(self, x, y, z):
         m = self.mujer
@@ -59,14 +62,15 @@ class _Modelo:
         # the chin, round, a little forward of the mouth's plane
         d = _smin(d, _elipsoide(x, y, z, (0, 8.3 - 0.3 * m, 2.7), (2.3 * w * w, 1.7 * w, 2.0)), 1.8)
         # the cheekbones, broad and low, and the cheeks that round from them into the jaw
+        a = self.a
         for lado in (-1, 1):
             d = _smin(d, _elipsoide(x, y, z, (lado * 3.9 * w, 1.0, 2.3), (2.0 * w, 1.7, 2.2)), 2.4)
-            d = _smin(d, _elipsoide(x, y, z, (lado * 2.9 * w, 4.0, 2.7), (2.1 * w, 2.4, 2.3)), 2.2)
+            d = _smin(d, _elipsoide(x, y, z, (lado * 2.9 * w, 4.0, 2.7 + 0.12 * lado * a), (2.1 * w, 2.4, 2.3)), 2.2)
         # the arch of the teeth pushes the mouth forward: the lips lie on a curve, not a plane
         d = _smin(d, _elipsoide(x, y, z, (0, 5.0, 3.1), (2.9 * w, 2.6, 2.5)), 1.6)
         # the brow: a soft swell over each eye meeting above the nose, not a bar
         for lado in (-1, 1):
-            d = _smin(d, _elipsoide(x, y, z, (lado * 2.7, -2.6, 4.0 - 0.3 * m), (2.5, 1.0 if not m else 0.8, 1.5)), 1.6)
+            d = _smin(d, _elipsoide(x, y, z, (lado * 2.7, -2.6 + 0.12 * lado * a, 4.0 - 0.3 * m), (2.5, 1.0 if not m else 0.8, 1.5)), 1.6)
         # the sockets sink under the brow, the eyes sit in them
         for lado in (-1, 1):
             d = _smax(d, -_elipsoide(x, y, z, (lado * 2.75, -0.85, 6.0), (2.0, 1.45, 1.6)), 1.0)
@@ -76,8 +80,9 @@ class _Modelo:
         for lado in (-1, 1):
             ex = x - lado * 2.75
             cascara = _elipsoide(x, y, z, (lado * 2.75, -0.75, 4.2), (1.42, 1.42, 1.42))
-            arriba = y - (-1.3 + 0.16 * ex * ex)
-            abajo = (-0.22 + 0.05 * ex * ex) - y
+            estrecho = 0.13 if lado == a else 0.0
+            arriba = y - (-1.3 + estrecho + 0.16 * ex * ex)
+            abajo = (-0.22 - estrecho * 0.4 + 0.05 * ex * ex) - y
             d = _smin(d, _smax(cascara, arriba, 0.12), 0.25)
             d = _smin(d, _smax(cascara - 0.03, abajo, 0.12), 0.3)
         # the nose: a narrow bridge from between the brows widening to the tip, its wings
@@ -90,7 +95,8 @@ class _Modelo:
         # turned in, the dimple above and the groove under
         d = _smin(d, _capsula(x, y, z, (-1.7 * w, 5.35, 5.45), (1.7 * w, 5.35, 5.45), 0.3), 0.7)
         d = _smin(d, _capsula(x, y, z, (-1.3 * w, 6.15, 5.25), (1.3 * w, 6.15, 5.25), 0.42), 0.7)
-        d = _smax(d, -_capsula(x, y, z, (-2.1 * w, 5.8, 5.5), (2.1 * w, 5.8, 5.5), 0.17), 0.1)
+        d = _smax(d, -_capsula(x, y, z, (-2.1 * w, 5.8 + 0.12 * a, 5.5), (0, 5.82, 5.5), 0.17), 0.1)
+        d = _smax(d, -_capsula(x, y, z, (0, 5.82, 5.5), (2.1 * w, 5.8 - 0.16 * a, 5.5), 0.17), 0.1)
         d = _smax(d, -_capsula(x, y, z, (0, 4.3, 6.0), (0, 4.95, 5.75), 0.22), 0.3)
         d = _smax(d, -_capsula(x, y, z, (-1.4, 7.15, 5.8), (1.4, 7.15, 5.8), 0.35), 0.5)
         if self.edad:
@@ -166,7 +172,7 @@ class _Modelo:
 
 
 def cabeza3d(C, cx, cy, s, z=20.0, mujer=False, barba=False, bigote=False, pelo=0.12, giro=0.0,
-             mirada=0.0, edad=0.0, patillas=False, piel=0.7, calvo=0.0, volumen=1.0):
+             mirada=0.0, edad=0.0, patillas=False, piel=0.7, calvo=0.0, volumen=1.0, asimetria=None):
     """The head centred at (cx, cy) (between the eyes and the mouth), s picture pixels to its
     unit; giro -1..1 turns it (+ toward our right, 1 is about a three-quarter view)."""
     L = C.L
@@ -178,7 +184,9 @@ def cabeza3d(C, cx, cy, s, z=20.0, mujer=False, barba=False, bigote=False, pelo=
     X = ((L.x[idx] - cx) / s).astype(F)
     Y = ((L.y[idx] - cy) / s).astype(F)
     rugoso = (L.ruido(0.7 * s, 2)[idx]).astype(F)
-    M = _Modelo(mujer, barba, bigote, patillas, calvo, edad, volumen, rugoso)
+    # which side of the face is the narrower: by default it changes from sitter to sitter
+    a = asimetria if asimetria is not None else (1.0 if int(cx * 7 + cy * 3) % 2 else -1.0)
+    M = _Modelo(mujer, barba, bigote, patillas, calvo, edad, volumen, rugoso, a)
 
     def en_cabeza(zv):
         # the camera's point (X, Y, zv) in the head's own frame
@@ -239,7 +247,7 @@ def cabeza3d(C, cx, cy, s, z=20.0, mujer=False, barba=False, bigote=False, pelo=
     labios = np.exp(-(hx / 1.9) ** 4 - ((hy - 5.8) / 0.8) ** 2) * (hz > 4)
     alb = alb * (1 - (0.1 if mujer else 0.24) * labios)
     # where the lips part, a fine dark line, deeper at its corners
-    alb = alb * (1 - 0.4 * np.exp(-((hy - 5.8) / 0.16) ** 2 - (hx / (2.0 * (0.93 if mujer else 1))) ** 4) * (hz > 4))
+    alb = alb * (1 - 0.4 * np.exp(-((hy - 5.81 + 0.067 * a * hx) / 0.16) ** 2 - (hx / (2.0 * (0.93 if mujer else 1))) ** 4) * (hz > 4))
     en_ojo = (ojos <= dp) & (ojos < 0.2)
     # on the eyeball: a dull white, the iris and pupil where it looks, the lid's shadow on top
     gx = math.sin(mirada * 0.35)
@@ -260,7 +268,7 @@ def cabeza3d(C, cx, cy, s, z=20.0, mujer=False, barba=False, bigote=False, pelo=
     alb = alb + 0.9 * brillo_ojo
     # the line of the lashes along the upper lid
     for lado in (-1, 1):
-        pest = np.exp(-((hx - lado * 2.75) / 1.5) ** 4 - ((hy + 1.3 - 0.12 * (hx - lado * 2.75) ** 2) / 0.28) ** 2)
+        pest = np.exp(-((hx - lado * 2.75) / 1.5) ** 4 - ((hy + 1.3 - (0.13 if lado == a else 0) - 0.12 * (hx - lado * 2.75) ** 2) / 0.28) ** 2)
         alb = alb * (1 - 0.4 * pest * (hz > 4))
     cabello = pelo * 1.5 * (1 + 0.18 * L.ruido(0.4 * s, 2, aniso=(0.5, 1.6))[idx])
     en_pelo = dpelo < dp + 0.05
