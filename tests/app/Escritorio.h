@@ -54,14 +54,14 @@ public:
     void arrancar(const QString &programa, const QStringList &ademas = {})
     {
         xvfb_.start("Xvfb", {"-displayfd", "1", "-screen", "0", "1280x1024x24", "-nolisten", "tcp"});
-        QVERIFY(xvfb_.waitForStarted());
+        QVERIFY(xvfb_.waitForStarted(Espera::Ms));
         QVERIFY(esperar([&] { return xvfb_.canReadLine() || xvfb_.waitForReadyRead(100); }, Espera::Ms));
         display_ = QLatin1Char(':') + QString::fromLatin1(xvfb_.readLine()).trimmed();
         x_ = xcb_connect(display_.toLatin1().constData(), nullptr);
         QVERIFY(x_ && !xcb_connection_has_error(x_));
         openbox_.setProcessEnvironment(entorno());
         openbox_.start("openbox", {});
-        QVERIFY(openbox_.waitForStarted());
+        QVERIFY(openbox_.waitForStarted(Espera::Ms));
         QVERIFY(esperar([&] { return correr("xprop", {"-root", "_NET_SUPPORTING_WM_CHECK"}).contains("window id"); }, Espera::Ms));
 
         // The program in a folder of its own, where it keeps its favourites.
@@ -71,7 +71,7 @@ public:
             env.insert(v.section(QLatin1Char('='), 0, 0), v.section(QLatin1Char('='), 1));
         programa_.setProcessEnvironment(env);
         programa_.start(carpeta_.filePath("ortavel"), {});
-        QVERIFY(programa_.waitForStarted());
+        QVERIFY(programa_.waitForStarted(Espera::Ms));
     }
 
     // Everything started (arrancar), up to the menu on the screen: its window, 0 on a failure.

@@ -453,7 +453,7 @@ private slots:
         QTRY_VERIFY(!w->findChild<QDialog *>(QStringLiteral("AvisoVoz")));
         // Once a run: the key then does nothing, and the window works as ever.
         pulsar(w.get(), LectorVoz::Tecla);
-        QTest::qWait(50);
+        Espera::Atendido();
         QVERIFY(!w->findChild<QDialog *>(QStringLiteral("AvisoVoz")));
         QVERIFY(voz_->dichos.isEmpty());
         w->ImgSiguiente_Click();

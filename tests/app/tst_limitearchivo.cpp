@@ -38,12 +38,12 @@ private slots:
             setrlimit(RLIMIT_FSIZE, &r);
         });
         p.start(programa, {});
-        QVERIFY(p.waitForStarted(10000));
-        QTRY_VERIFY_WITH_TIMEOUT(!QFileInfo::exists(viejo) || p.state() == QProcess::NotRunning, 20000);
+        QVERIFY(p.waitForStarted(Espera::Ms));
+        QTRY_VERIFY(!QFileInfo::exists(viejo) || p.state() == QProcess::NotRunning);
         QCOMPARE(p.state(), QProcess::Running);
         QVERIFY(!QFileInfo::exists(carpeta.filePath("LstFav2.dat")));
         ::kill(pid_t(p.processId()), SIGTERM);
-        QVERIFY(p.waitForFinished(20000));
+        QVERIFY(p.waitForFinished(Espera::Ms));
         QCOMPARE(p.exitStatus(), QProcess::NormalExit);
         QCOMPARE(p.exitCode(), 0);
     }
