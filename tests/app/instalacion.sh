@@ -178,7 +178,9 @@ if [ -n "$casa" ]; then
             timeout 60 "${en_x[@]}" --rima 7 || rc=$?
             [ "$rc" -eq 0 ] || falla "the second start ended with $rc"
             kill -0 "$programa" 2>/dev/null || falla "the first start ended"
-            x mousemove --sync --window "$nr" 80 93 click 1
+            # Two pixels off the first click: xdotool's --sync waits for the pointer to move, and
+            # to the place where it already is it waits many seconds before giving up.
+            x mousemove --sync --window "$nr" 82 95 click 1
             dosFavoritas() { [ "$(cat "$lista")" = "0 7 9595959595959595" ]; }
             esperar dosFavoritas || true
             [ "$(cat "$lista")" = "0 7 9595959595959595" ] || falla "favourites through both starts: $(cat "$lista")"
