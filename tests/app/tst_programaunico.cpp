@@ -1,3 +1,4 @@
+#include "../comun/Proceso.h"
 #include "app/FrmMain.h"
 #include "app/LineaOrdenes.h"
 #include "app/ProgramaUnico.h"
@@ -210,6 +211,7 @@ private slots:
         QTRY_VERIFY(nombreTomado());
         const Fin f = otraSalida({QStringLiteral("--carta"), QStringLiteral("2"), QStringLiteral("--pagina"), QStringLiteral("2")});
         QCOMPARE(f.codigo, 0);
+        QTRY_VERIFY(AtiendeLaSenal(primero.processId(), SIGTERM) || primero.state() == QProcess::NotRunning);
         QCOMPARE(primero.state(), QProcess::Running);
         ::kill(pid_t(primero.processId()), SIGTERM);
         QVERIFY(primero.waitForFinished(Espera::Ms));
@@ -229,6 +231,7 @@ private slots:
         QVERIFY(p.waitForStarted(Espera::Ms));
         // Its menu's load step has run once the favourites file is there.
         QTRY_VERIFY(QFileInfo::exists(dir.filePath(QStringLiteral("LstFav2.dat"))));
+        QTRY_VERIFY(AtiendeLaSenal(p.processId(), SIGTERM) || p.state() == QProcess::NotRunning);
         QCOMPARE(p.state(), QProcess::Running);
         ::kill(pid_t(p.processId()), SIGTERM);
         QVERIFY(p.waitForFinished(Espera::Ms));
