@@ -484,6 +484,10 @@ private slots:
         QVERIFY(!w->Lector->Leyendo());
         QVERIFY(voz_->calladas > 0);
         QCOMPARE(voz_->dichos.size(), 1);
+        // Pressed as a user presses it: once it is on screen and active. Accepted before its own
+        // activation came, it would hand the activation back to a window that still had it, and
+        // then take it as it went.
+        QTRY_VERIFY(aviso->isActiveWindow());
         aviso->accept();
         QTRY_VERIFY(!w->findChild<QDialog *>(QStringLiteral("AvisoVoz")));
         QTRY_VERIFY(w->isActiveWindow());
