@@ -189,7 +189,7 @@ public:
         const QString info = correr("xwininfo", {"-id", QString::number(w)});
         auto valor = [&info](const char *campo) {
             static const QRegularExpression numero(QStringLiteral("(-?\\d+)"));
-            const int i = info.indexOf(QLatin1String(campo));
+            const int i = int(info.indexOf(QLatin1String(campo)));
             return i < 0 ? 0 : numero.match(info, i + int(std::strlen(campo))).captured(1).toInt();
         };
         QRect r(valor("Absolute upper-left X:"), valor("Absolute upper-left Y:"), valor("Width:"), valor("Height:"));
@@ -238,6 +238,18 @@ public:
         return l;
     }
     // What the window shows, pixel for pixel.
+    // The window's picture once it is no longer `antes` and the program has drawn all it had to:
+    // the same on both sides of a round trip to the program (alDia).
+    bool dibujada(quint32 w, const QByteArray &antes, QByteArray &vista)
+    {
+        return esperar([&] {
+            const QByteArray a = imagen(w);
+            if (a.isEmpty() || a == antes || !alDia(w))
+                return false;
+            vista = imagen(w);
+            return vista == a;
+        });
+    }
     QByteArray imagen(quint32 w)
     {
         xcb_get_geometry_reply_t *g = xcb_get_geometry_reply(x_, xcb_get_geometry(x_, w), nullptr);
