@@ -70,6 +70,9 @@ public:
         for (const QString &v : ademas)
             env.insert(v.section(QLatin1Char('='), 0, 0), v.section(QLatin1Char('='), 1));
         programa_.setProcessEnvironment(env);
+        // What the program says on its way out (a sanitizer's report, a fatal error) goes to the
+        // test's own output, where a failure can be read.
+        programa_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         programa_.start(carpeta_.filePath("ortavel"), {});
         QVERIFY(programa_.waitForStarted(Espera::Ms));
     }
