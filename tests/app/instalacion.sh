@@ -138,7 +138,7 @@ if [ -n "$casa" ]; then
         DISPLAY="$pantalla" openbox >/dev/null 2>&1 &
         gestor=$!
         gestiona() { DISPLAY="$pantalla" xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
-        esperar gestiona || falla "openbox did not start"
+        esperar gestiona || falla "openbox did not start in a minute (it is $(kill -0 "$gestor" 2>/dev/null && echo running || echo gone))"
         x() { DISPLAY="$pantalla" xdotool "$@"; }
         # A session bus of this test's own, for the second start below.
         direccion=unix:path=/nonexistent
