@@ -54,14 +54,14 @@ public:
     void arrancar(const QString &programa, const QStringList &ademas = {})
     {
         xvfb_.start("Xvfb", {"-displayfd", "1", "-screen", "0", "1280x1024x24", "-nolisten", "tcp"});
-        QVERIFY(xvfb_.waitForStarted());
+        QVERIFY(xvfb_.waitForStarted(Espera::Ms));
         QVERIFY(esperar([&] { return xvfb_.canReadLine() || xvfb_.waitForReadyRead(100); }, Espera::Ms));
         display_ = QLatin1Char(':') + QString::fromLatin1(xvfb_.readLine()).trimmed();
         x_ = xcb_connect(display_.toLatin1().constData(), nullptr);
         QVERIFY(x_ && !xcb_connection_has_error(x_));
         openbox_.setProcessEnvironment(entorno());
         openbox_.start("openbox", {});
-        QVERIFY(openbox_.waitForStarted());
+        QVERIFY(openbox_.waitForStarted(Espera::Ms));
         QVERIFY(esperar([&] { return correr("xprop", {"-root", "_NET_SUPPORTING_WM_CHECK"}).contains("window id"); }, Espera::Ms));
 
         // The program in a folder of its own, where it keeps its favourites.
@@ -70,8 +70,11 @@ public:
         for (const QString &v : ademas)
             env.insert(v.section(QLatin1Char('='), 0, 0), v.section(QLatin1Char('='), 1));
         programa_.setProcessEnvironment(env);
+        // What the program says on its way out (a sanitizer's report, a fatal error) goes to the
+        // test's own output, where a failure can be read.
+        programa_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         programa_.start(carpeta_.filePath("ortavel"), {});
-        QVERIFY(programa_.waitForStarted());
+        QVERIFY(programa_.waitForStarted(Espera::Ms));
     }
 
     // Everything started (arrancar), up to the menu on the screen: its window, 0 on a failure.
@@ -189,7 +192,7 @@ public:
         const QString info = correr("xwininfo", {"-id", QString::number(w)});
         auto valor = [&info](const char *campo) {
             static const QRegularExpression numero(QStringLiteral("(-?\\d+)"));
-            const int i = info.indexOf(QLatin1String(campo));
+            const int i = int(info.indexOf(QLatin1String(campo)));
             return i < 0 ? 0 : numero.match(info, i + int(std::strlen(campo))).captured(1).toInt();
         };
         QRect r(valor("Absolute upper-left X:"), valor("Absolute upper-left Y:"), valor("Width:"), valor("Height:"));
@@ -238,6 +241,18 @@ public:
         return l;
     }
     // What the window shows, pixel for pixel.
+    // The window's picture once it is no longer `antes` and the program has drawn all it had to:
+    // the same on both sides of a round trip to the program (alDia).
+    bool dibujada(quint32 w, const QByteArray &antes, QByteArray &vista)
+    {
+        return esperar([&] {
+            const QByteArray a = imagen(w);
+            if (a.isEmpty() || a == antes || !alDia(w))
+                return false;
+            vista = imagen(w);
+            return vista == a;
+        });
+    }
     QByteArray imagen(quint32 w)
     {
         xcb_get_geometry_reply_t *g = xcb_get_geometry_reply(x_, xcb_get_geometry(x_, w), nullptr);

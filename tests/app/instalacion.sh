@@ -147,7 +147,7 @@ if [ -n "$casa" ]; then
         DISPLAY="$pantalla" openbox >/dev/null 2>&1 &
         gestor=$!
         gestiona() { DISPLAY="$pantalla" xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
-        esperar gestiona || falla "openbox did not start"
+        esperar gestiona || falla "openbox did not start in a minute (it is $(kill -0 "$gestor" 2>/dev/null && echo running || echo gone))"
         x() { DISPLAY="$pantalla" xdotool "$@"; }
         # A session bus of this test's own, for the second start below.
         direccion=unix:path=/nonexistent
@@ -161,19 +161,30 @@ if [ -n "$casa" ]; then
             id="$(x search --onlyvisible --name "$1" 2>/dev/null | head -1)"
             [ -n "$id" ] && DISPLAY="$pantalla" xprop -id "$id" WM_STATE 2>/dev/null | grep -q 'Normal'
         }
+        # The window, or nothing, with what the X server shows then on standard error: the
+        # caller's failure says why (a window never mapped, never managed, or no program).
         ventana() {
             local id=
-            esperar colocada "$1" && echo "$id"
+            if esperar colocada "$1"; then
+                echo "$id"
+                return
+            fi
+            {
+                echo "no managed window named '$1' in a minute; the program is $(kill -0 "$programa" 2>/dev/null && echo running || echo gone), openbox $(kill -0 "$gestor" 2>/dev/null && echo running || echo gone); the windows:"
+                for w in $(x search --name . 2>/dev/null); do
+                    echo "  $w '$(x getwindowname "$w" 2>/dev/null)' $(DISPLAY="$pantalla" xprop -id "$w" WM_STATE 2>/dev/null | tr '\n' ' ')"
+                done
+            } >&2
         }
         en_x=(env -i "${san[@]}" PATH="$PATH" HOME="$casa" XDG_DATA_HOME="$casa/datos" XDG_CONFIG_HOME="$casa/config"
             XDG_CACHE_HOME="$casa/cache" XDG_RUNTIME_DIR="$casa/run" DISPLAY="$pantalla" QT_QPA_PLATFORM=xcb
             DBUS_SESSION_BUS_ADDRESS="$direccion" "${como[@]}" "$prefijo/bin/ortavel")
         "${en_x[@]}" &
         programa=$!
-        menu="$(ventana '^Obras de Ortavel$')"
+        menu="$(ventana '^Obras de Ortavel$')" || true
         [ -n "$menu" ] || falla "the installed program shows no menu on the X desktop"
         x windowactivate --sync "$menu"; x key Return
-        nr="$(ventana 'RIMAS')"
+        nr="$(ventana 'RIMAS')" || true
         [ -n "$nr" ] || falla "no poem navigator"
         # The add picture lies at 960, 1155 twips: 64, 77 pixels, 32 wide.
         x mousemove --sync --window "$nr" 80 93 click 1
@@ -187,7 +198,9 @@ if [ -n "$casa" ]; then
             timeout 60 "${en_x[@]}" --rima 7 || rc=$?
             [ "$rc" -eq 0 ] || falla "the second start ended with $rc"
             kill -0 "$programa" 2>/dev/null || falla "the first start ended"
-            x mousemove --sync --window "$nr" 80 93 click 1
+            # Two pixels off the first click: xdotool's --sync waits for the pointer to move, and
+            # to the place where it already is it waits many seconds before giving up.
+            x mousemove --sync --window "$nr" 82 95 click 1
             dosFavoritas() { [ "$(cat "$lista")" = "0 7 9595959595959595" ]; }
             esperar dosFavoritas || true
             [ "$(cat "$lista")" = "0 7 9595959595959595" ] || falla "favourites through both starts: $(cat "$lista")"
@@ -203,7 +216,7 @@ if [ -n "$casa" ]; then
             saltados+=("the second start: dbus-daemon is missing (Debian package dbus-daemon)")
         fi
         x windowactivate --sync "$menu"; x key Tab Return
-        ley="$(ventana 'LEYENDAS')"
+        ley="$(ventana 'LEYENDAS')" || true
         [ -n "$ley" ] || falla "no legend window"
         # The mark picture lies at 330, 6520 twips: 22, 434 pixels.
         x mousemove --sync --window "$ley" 38 450 click 1

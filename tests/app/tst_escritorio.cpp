@@ -93,13 +93,16 @@ private slots:
     void laRuedaNoMueveUnaRima()
     {
         // What poem 71 looks like on its first page and, through the arrow, on its second.
+        // Each taken once the page is drawn: poem 7 shows on the way to 71, and a loaded machine
+        // may draw a page in more than one go.
         const QByteArray antes = imagen(visor_);
         clic(nr_, CasillaNumero);
         xdotool({"type", "--delay", "80", "71"});
+        QVERIFY(esperar([&] { return nombre(visor_) == QStringLiteral("Rima 71"); }));
         QByteArray primera, segunda;
-        QVERIFY(esperar([&] { return !(primera = imagen(visor_)).isEmpty() && primera != antes; }));
+        QVERIFY(dibujada(visor_, antes, primera));
         clic(visor_, PaginaSiguiente);
-        QVERIFY(esperar([&] { return (segunda = imagen(visor_)) != primera; }));
+        QVERIFY(dibujada(visor_, primera, segunda));
         clic(visor_, PaginaAnterior);
         QVERIFY(esperar([&] { return imagen(visor_) == primera; }));
         // The wheel over the box turns nothing: the arrow after it shows the second page as ever.

@@ -81,7 +81,7 @@ private:
     {
         emit caja->customContextMenuRequested(QPoint(10, 10));
         QMenu *m = nullptr;
-        QTRY_VERIFY_WITH_TIMEOUT((m = menuVisible(QStringLiteral("MenuLectura"))) != nullptr, 10000);
+        QTRY_VERIFY((m = menuVisible(QStringLiteral("MenuLectura"))) != nullptr);
         QAction *a = accion(m, entrada);
         QVERIFY2(a, qPrintable(entrada));
         a->trigger();
@@ -110,7 +110,7 @@ private slots:
         QVERIFY(nr);
         mv_.RimaActual = 42;
         nr->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(nr));
+        QVERIFY(QTest::qWaitForWindowActive(nr, Espera::Ms));
         QTest::keyClick(nr, Qt::Key_P, Qt::ControlModifier);
         QCOMPARE(pedido_.veces, 1);
         QCOMPARE(pedido_.accion, Exportar::Accion::Imprimir);
@@ -127,7 +127,7 @@ private slots:
         QVERIFY(ley);
         QVERIFY(ley->MostrarLugar(3, 3, 0, 0));
         ley->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(ley));
+        QVERIFY(QTest::qWaitForWindowActive(ley, Espera::Ms));
         QTest::keyClick(ley, Qt::Key_P, Qt::ControlModifier);
         QCOMPARE(pedido_.lugar.seccion, Exportar::Seccion::Leyendas);
         QCOMPARE(pedido_.lugar.obra, 3);
@@ -153,7 +153,7 @@ private slots:
         QVERIFY(docs);
         docs->MostrarPagina(3, 0, 0);
         docs->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(docs));
+        QVERIFY(QTest::qWaitForWindowActive(docs, Espera::Ms));
         QTest::keyClick(docs, Qt::Key_P, Qt::ControlModifier);
         QCOMPARE(pedido_.lugar.seccion, Exportar::Seccion::Documentacion);
         QCOMPARE(pedido_.lugar.unidad, 3);

@@ -49,7 +49,7 @@ class TstFrmGlosario : public QObject {
     FrmGlosario *ctrlG(QWidget *ventana)
     {
         ventana->activateWindow();
-        if (!QTest::qWaitForWindowActive(ventana))
+        if (!QTest::qWaitForWindowActive(ventana, Espera::Ms))
             return nullptr;
         QWidget *foco = ventana->focusWidget() ? ventana->focusWidget() : ventana;
         QTest::keyClick(foco, Qt::Key_G, Qt::ControlModifier);
@@ -108,7 +108,7 @@ private slots:
         g = ctrlG(menu_.get());
         QVERIFY(g);
         // And Ctrl+W closes it, as it closes any window in front.
-        QVERIFY(QTest::qWaitForWindowActive(g));
+        QVERIFY(QTest::qWaitForWindowActive(g, Espera::Ms));
         QTest::keyClick(g->TxtFiltro, Qt::Key_W, Qt::ControlModifier);
         QTRY_VERIFY(!menu_->VentanaGlosario());
     }
@@ -135,7 +135,7 @@ private slots:
         QVERIFY(lugares.first().startsWith(QStringLiteral("Carta ")));
 
         // Enter on a place opens the letter there, the word selected, as a search hit opens.
-        QVERIFY(QTest::qWaitForWindowActive(g));
+        QVERIFY(QTest::qWaitForWindowActive(g, Espera::Ms));
         QTest::keyClick(g->TxtFiltro, Qt::Key_Return);
         QVERIFY(g->LstLugares->hasFocus());
         QTest::keyClick(g->LstLugares, Qt::Key_Return);

@@ -267,7 +267,7 @@ private slots:
         w->activateWindow();
         QTRY_VERIFY(w->isActiveWindow());
         QTimer::singleShot(0, w, [w] { QTest::keyClick(w, Qt::Key_Q, Qt::ControlModifier); });
-        QTimer::singleShot(5000, qApp, [] { QCoreApplication::exit(1); });
+        QTimer::singleShot(Espera::Ms, qApp, [] { QCoreApplication::exit(1); });
         QCOMPARE(QCoreApplication::exec(), 0);
         QVERIFY(!menu_->isVisible() && !w->isVisible());
     }

@@ -453,7 +453,7 @@ private slots:
         QTRY_VERIFY(!w->findChild<QDialog *>(QStringLiteral("AvisoVoz")));
         // Once a run: the key then does nothing, and the window works as ever.
         pulsar(w.get(), LectorVoz::Tecla);
-        QTest::qWait(50);
+        Espera::Atendido();
         QVERIFY(!w->findChild<QDialog *>(QStringLiteral("AvisoVoz")));
         QVERIFY(voz_->dichos.isEmpty());
         w->ImgSiguiente_Click();
@@ -484,6 +484,10 @@ private slots:
         QVERIFY(!w->Lector->Leyendo());
         QVERIFY(voz_->calladas > 0);
         QCOMPARE(voz_->dichos.size(), 1);
+        // Pressed as a user presses it: once it is on screen and active. Accepted before its own
+        // activation came, it would hand the activation back to a window that still had it, and
+        // then take it as it went.
+        QTRY_VERIFY(aviso->isActiveWindow());
         aviso->accept();
         QTRY_VERIFY(!w->findChild<QDialog *>(QStringLiteral("AvisoVoz")));
         QTRY_VERIFY(w->isActiveWindow());

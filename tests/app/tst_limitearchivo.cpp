@@ -1,5 +1,7 @@
 // The program started where no file may grow (ulimit -f 0): the kernel's SIGXFSZ would end it at
 // its first write, before any window; ignored, the write fails, is told, and the program runs.
+#include "../comun/Proceso.h"
+
 #include <QProcess>
 #include <QtTest>
 
@@ -38,12 +40,14 @@ private slots:
             setrlimit(RLIMIT_FSIZE, &r);
         });
         p.start(programa, {});
-        QVERIFY(p.waitForStarted(10000));
-        QTRY_VERIFY_WITH_TIMEOUT(!QFileInfo::exists(viejo) || p.state() == QProcess::NotRunning, 20000);
+        QVERIFY(p.waitForStarted(Espera::Ms));
+        QTRY_VERIFY(!QFileInfo::exists(viejo) || p.state() == QProcess::NotRunning);
         QCOMPARE(p.state(), QProcess::Running);
         QVERIFY(!QFileInfo::exists(carpeta.filePath("LstFav2.dat")));
+        QTRY_VERIFY(AtiendeLaSenal(p.processId(), SIGTERM) || p.state() == QProcess::NotRunning);
+        QCOMPARE(p.state(), QProcess::Running);
         ::kill(pid_t(p.processId()), SIGTERM);
-        QVERIFY(p.waitForFinished(20000));
+        QVERIFY(p.waitForFinished(Espera::Ms));
         QCOMPARE(p.exitStatus(), QProcess::NormalExit);
         QCOMPARE(p.exitCode(), 0);
     }

@@ -123,7 +123,7 @@ private slots:
     {
         // The poem navigator is in front.
         xdotool({"key", "ctrl+q"});
-        QVERIFY(programa_.waitForFinished(15000));
+        QVERIFY(programa_.waitForFinished(Espera::Ms));
         QCOMPARE(programa_.exitStatus(), QProcess::NormalExit);
         QCOMPARE(programa_.exitCode(), 0);
     }

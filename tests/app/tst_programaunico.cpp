@@ -1,3 +1,4 @@
+#include "../comun/Proceso.h"
 #include "app/FrmMain.h"
 #include "app/LineaOrdenes.h"
 #include "app/ProgramaUnico.h"
@@ -60,7 +61,7 @@ class TstProgramaUnico : public QObject {
         p.start(QStringLiteral(ORTAVEL_PROGRAMA), argumentos);
         Fin f;
         // Waiting without the event loop keeps this process from answering anything meanwhile.
-        f.termino = atender ? fin.wait(60000) : p.waitForFinished(60000);
+        f.termino = atender ? fin.wait(Espera::Ms) : p.waitForFinished(Espera::Ms);
         f.codigo = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
         f.errores = p.readAllStandardError();
         if (!f.termino)
@@ -80,8 +81,8 @@ private slots:
         if (daemon.isEmpty())
             QSKIP("dbus-daemon is missing (Debian package dbus-daemon)");
         bus_.start(daemon, {QStringLiteral("--session"), QStringLiteral("--nofork"), QStringLiteral("--print-address=1")});
-        QVERIFY(bus_.waitForStarted(20000));
-        QTRY_VERIFY_WITH_TIMEOUT(bus_.canReadLine(), 20000);
+        QVERIFY(bus_.waitForStarted(Espera::Ms));
+        QTRY_VERIFY(bus_.canReadLine());
         direccion_ = QString::fromUtf8(bus_.readLine()).trimmed();
         QVERIFY(!direccion_.isEmpty());
         // Before this process's first use of the bus.
@@ -114,13 +115,13 @@ private slots:
         menu.show();
         ProgramaUnico::Abrir(menu, orden({QStringLiteral("--rima"), QStringLiteral("42")}));
         unico.Servir(&menu);
-        QTRY_VERIFY_WITH_TIMEOUT(menu.Visor() && menu.Visor()->TxtRima(42)->isVisible(), 20000);
+        QTRY_VERIFY(menu.Visor() && menu.Visor()->TxtRima(42)->isVisible());
         menu.Navegador()->ImgAnhadir_Click();
 
         Fin f = otraSalida({QStringLiteral("--rima"), QStringLiteral("7")});
         QVERIFY(f.termino);
         QCOMPARE(f.codigo, 0);
-        QTRY_VERIFY_WITH_TIMEOUT(menu.Visor() && menu.Visor()->TxtRima(7)->isVisible(), 20000);
+        QTRY_VERIFY(menu.Visor() && menu.Visor()->TxtRima(7)->isVisible());
         QCOMPARE(mv.RimaActual, qint16(7));
         menu.Navegador()->ImgAnhadir_Click();
         QFile lista(dir.filePath(QStringLiteral("LstFav2.dat")));
@@ -130,21 +131,21 @@ private slots:
 
         f = otraSalida({QStringLiteral("--leyenda"), QStringLiteral("4"), QStringLiteral("--capitulo"), QStringLiteral("3")});
         QCOMPARE(f.codigo, 0);
-        QTRY_VERIFY_WITH_TIMEOUT(menu.VentanaLeyendas() && menu.VentanaLeyendas()->UnidadActual == 3, 20000);
+        QTRY_VERIFY(menu.VentanaLeyendas() && menu.VentanaLeyendas()->UnidadActual == 3);
         QCOMPARE(menu.VentanaLeyendas()->CmbObra->currentIndex(), 3);
         QVERIFY(menu.VentanaLeyendas()->isVisible());
 
         // The documentation closes the poems, which keeps the favourites as they were.
         f = otraSalida({QStringLiteral("--documentacion=2")});
         QCOMPARE(f.codigo, 0);
-        QTRY_VERIFY_WITH_TIMEOUT(menu.Documentacion() && menu.Documentacion()->DocActual() == 1, 20000);
-        QTRY_VERIFY_WITH_TIMEOUT(!menu.Navegador(), 20000);
+        QTRY_VERIFY(menu.Documentacion() && menu.Documentacion()->DocActual() == 1);
+        QTRY_VERIFY(!menu.Navegador());
         QVERIFY(lista.open(QIODevice::ReadOnly));
         QCOMPARE(lista.readAll(), QByteArray("427 ") + QByteArray("95").repeated(8));
 
         f = otraSalida({QStringLiteral("--album")});
         QCOMPARE(f.codigo, 0);
-        QTRY_VERIFY_WITH_TIMEOUT(menu.Album() && menu.Album()->isVisible(), 20000);
+        QTRY_VERIFY(menu.Album() && menu.Album()->isVisible());
 
         // A bare start brings the program forward and ends too.
         f = otraSalida({});
@@ -161,7 +162,7 @@ private slots:
         menu.show();
         ProgramaUnico::AbrirAlEmpezar(menu, orden({QStringLiteral("--carta"), QStringLiteral("2"),
                                                    QStringLiteral("--pagina"), QStringLiteral("2")}));
-        QTRY_VERIFY_WITH_TIMEOUT(menu.VentanaCelda() && menu.VentanaCelda()->isVisible(), 20000);
+        QTRY_VERIFY(menu.VentanaCelda() && menu.VentanaCelda()->isVisible());
         QCOMPARE(menu.VentanaCelda()->CmbObra->currentIndex(), 1);
         QCOMPARE(menu.VentanaCelda()->UnidadActual, qint16(2));
     }
@@ -206,15 +207,16 @@ private slots:
         QProcess primero;
         primero.setProcessEnvironment(entorno(direccion_));
         primero.start(programa, {QStringLiteral("--carta"), QStringLiteral("2")});
-        QVERIFY(primero.waitForStarted(20000));
-        QTRY_VERIFY_WITH_TIMEOUT(nombreTomado(), 30000);
+        QVERIFY(primero.waitForStarted(Espera::Ms));
+        QTRY_VERIFY(nombreTomado());
         const Fin f = otraSalida({QStringLiteral("--carta"), QStringLiteral("2"), QStringLiteral("--pagina"), QStringLiteral("2")});
         QCOMPARE(f.codigo, 0);
+        QTRY_VERIFY(AtiendeLaSenal(primero.processId(), SIGTERM) || primero.state() == QProcess::NotRunning);
         QCOMPARE(primero.state(), QProcess::Running);
         ::kill(pid_t(primero.processId()), SIGTERM);
-        QVERIFY(primero.waitForFinished(20000));
+        QVERIFY(primero.waitForFinished(Espera::Ms));
         QCOMPARE(primero.exitCode(), 0);
-        QTRY_VERIFY_WITH_TIMEOUT(!nombreTomado(), 20000);
+        QTRY_VERIFY(!nombreTomado());
     }
 
     // With no session bus each start runs alone, as before.
@@ -226,12 +228,13 @@ private slots:
         QProcess p;
         p.setProcessEnvironment(entorno(QStringLiteral("unix:path=") + dir.filePath(QStringLiteral("no-hay-bus"))));
         p.start(programa, {QStringLiteral("--album")});
-        QVERIFY(p.waitForStarted(20000));
+        QVERIFY(p.waitForStarted(Espera::Ms));
         // Its menu's load step has run once the favourites file is there.
-        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(dir.filePath(QStringLiteral("LstFav2.dat"))), 30000);
+        QTRY_VERIFY(QFileInfo::exists(dir.filePath(QStringLiteral("LstFav2.dat"))));
+        QTRY_VERIFY(AtiendeLaSenal(p.processId(), SIGTERM) || p.state() == QProcess::NotRunning);
         QCOMPARE(p.state(), QProcess::Running);
         ::kill(pid_t(p.processId()), SIGTERM);
-        QVERIFY(p.waitForFinished(20000));
+        QVERIFY(p.waitForFinished(Espera::Ms));
         QCOMPARE(p.exitCode(), 0);
     }
 };

@@ -120,8 +120,8 @@ private slots:
         QPointer<QWidget> cerrada(v);
         v->show();
         v->close();
-        QTRY_VERIFY_WITH_TIMEOUT(cerrada.isNull(), 10000);
-        QTRY_VERIFY_WITH_TIMEOUT(Arte::Imagen(nombre).cacheKey() != clave, 10000);
+        QTRY_VERIFY(cerrada.isNull());
+        QTRY_VERIFY(Arte::Imagen(nombre).cacheKey() != clave);
     }
 
     void laConstruccionDiceCualesSonOpacas()

@@ -9,6 +9,14 @@
 
 namespace Espera {
 constexpr int Ms = 60000;
+
+// Everything the program has queued for its event loop (a window shown once the step at hand is
+// over, a queued signal) handled: what a test then finds not done was not merely waiting its turn.
+inline void Atendido()
+{
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+}
 }
 
 #undef QTRY_VERIFY

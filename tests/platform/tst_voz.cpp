@@ -22,6 +22,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "tests/comun/Espera.h"
+
 #include <atomic>
 #include <csignal>
 #include <cstdio>
@@ -177,7 +179,7 @@ private slots:
         QSignalSpy fallida(voz, &Voz::Fallida);
         QVERIFY(voz->Preparada());
         voz->Decir(QStringLiteral("Buenas tardes, doña Oralda."));
-        QTRY_VERIFY_WITH_TIMEOUT(dicha.count() == 1 || fallida.count() > 0, 30000);
+        QTRY_VERIFY(dicha.count() == 1 || fallida.count() > 0);
         if (fallida.count() > 0 && !voz->Motivo().isEmpty())
             QSKIP(qPrintable(QStringLiteral("The voice cannot speak here; the program would say: ") + voz->Motivo()));
         QCOMPARE(fallida.count(), 0);
@@ -188,14 +190,14 @@ private slots:
 
         // And the next one after it.
         voz->Decir(QStringLiteral("Adiós."));
-        QTRY_VERIFY_WITH_TIMEOUT(dicha.count() == 2 || fallida.count() > 0, 30000);
+        QTRY_VERIFY(dicha.count() == 2 || fallida.count() > 0);
         QCOMPARE(fallida.count(), 0);
 
         // One cut off by the next: only the last one ends.
         voz->Decir(QStringLiteral("Llueve sobre Montesclaros desde la mañana, y el río baja crecido."));
         voz->Callar();
         voz->Decir(QStringLiteral("Hasta mañana."));
-        QTRY_VERIFY_WITH_TIMEOUT(dicha.count() == 3 || fallida.count() > 0, 30000);
+        QTRY_VERIFY(dicha.count() == 3 || fallida.count() > 0);
         QCOMPARE(fallida.count(), 0);
         QVERIFY(voz->Preparada());
     }
@@ -209,7 +211,7 @@ private slots:
         QSignalSpy fallida(voz, &Voz::Fallida);
         if (voz->Preparada())
             voz->Decir(QStringLiteral("Nadie lo oirá."));
-        QTRY_VERIFY_WITH_TIMEOUT(!voz->Preparada(), 30000);
+        QTRY_VERIFY(!voz->Preparada());
         QVERIFY2(voz->Motivo().startsWith(QStringLiteral("No se puede leer en voz alta: ")), qPrintable(voz->Motivo()));
         QTRY_VERIFY(fallida.count() <= 1);
         voz->Decir(QStringLiteral("Nadie lo oirá."));
@@ -244,10 +246,10 @@ private slots:
         v.lector->Empezar();
         QVERIFY(v.lector->Leyendo());
         const int antes = latidos;
-        QTRY_VERIFY_WITH_TIMEOUT(latidos > antes + 10, 30000);
+        QTRY_VERIFY(latidos > antes + 10);
 
         // Nothing is said: the reading stops and the user is told once.
-        QTRY_VERIFY_WITH_TIMEOUT(v.aviso() || fallida.count() > 0, 30000);
+        QTRY_VERIFY(v.aviso() || fallida.count() > 0);
         if (!v.aviso() || v.textoDelAviso() != LectorVoz::TextoNoResponde) {
             QTRY_VERIFY(v.aviso());
             if (v.textoDelAviso().contains(QStringLiteral("ninguna voz en español")))
@@ -263,14 +265,14 @@ private slots:
         v.lector->Detener();
         v.lector->Empezar();
         const int despues = latidos;
-        QTRY_VERIFY_WITH_TIMEOUT(latidos > despues + 10, 30000);
+        QTRY_VERIFY(latidos > despues + 10);
         QVERIFY(!v.aviso());
         v.ventana.close();
         QVERIFY(!v.ventana.isVisible());
 
         // A service stuck inside a call is known as one that does not answer.
         if (caso() != QStringLiteral("sin_sonido")) {
-            QTRY_VERIFY_WITH_TIMEOUT(!voz->Preparada(), 30000);
+            QTRY_VERIFY(!voz->Preparada());
             QVERIFY2(voz->Motivo().contains(QStringLiteral("no responde")), qPrintable(voz->Motivo()));
         }
     }

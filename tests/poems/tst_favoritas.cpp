@@ -131,7 +131,7 @@ private slots:
         v.nr()->ImgBorrar_Click();
         v.nr()->ImgBorrar_Click();
         QCOMPARE(v.archivo(), lista({}));
-        QTest::qWait(50);
+        Espera::Atendido();
         QVERIFY(avisos().isEmpty());
     }
 
@@ -158,7 +158,7 @@ private slots:
         // The disk has room again: the next change writes the whole list.
         anadir(v, "47");
         QCOMPARE(v.archivo(), lista({12, 3, 47}));
-        QTest::qWait(50);
+        Espera::Atendido();
         QCOMPARE(avisos().size(), 1);
     }
 
@@ -182,7 +182,7 @@ private slots:
         QVERIFY(avisos().first()->informativeText().contains(QStringLiteral("enlace simbólico")));
         menu.Navegador()->ImgAnhadir_Click();
         menu.Navegador()->close();
-        QTest::qWait(50);
+        Espera::Atendido();
         QCOMPARE(avisos().size(), 1);
         QFile f(ajeno);
         QVERIFY(f.open(QIODevice::ReadOnly));

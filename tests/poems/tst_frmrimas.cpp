@@ -174,11 +174,24 @@ private slots:
             for (int i = 0; i < 60; ++i)
                 QTest::keyClick(caja, Qt::Key_Down);
         } else {
+            // The selection's own scrolling runs on the box's timer, from where the pointer is:
+            // the drag is held below the box until that timer has come round a few times.
+            struct Vueltas : QObject {
+                int n = 0;
+                bool eventFilter(QObject *, QEvent *e) override
+                {
+                    n += e->type() == QEvent::Timer;
+                    return false;
+                }
+            } vueltas;
+            caja->installEventFilter(&vueltas);
             QTest::mousePress(vista, Qt::LeftButton, {}, QPoint(10, 10));
             const QPoint fuera(10, vista->height() + 60);
+            QCursor::setPos(vista->mapToGlobal(fuera));
             QMouseEvent mover(QEvent::MouseMove, fuera, vista->mapToGlobal(fuera), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
             QApplication::sendEvent(vista, &mover);
-            QTest::qWait(300);  // the selection's own scrolling runs on a timer
+            QTRY_VERIFY(vueltas.n >= 3);
+            caja->removeEventFilter(&vueltas);
             QTest::mouseRelease(vista, Qt::LeftButton, {}, fuera);
         }
         QCOMPARE(caja->PrimeraLineaVisible(), linea);
