@@ -275,6 +275,17 @@ public:
         std::free(r);
         return a;
     }
+    // A client message of `tipo` about window `w`, its data left to fill.
+    xcb_client_message_event_t mensaje(quint32 w, const char *tipo)
+    {
+        xcb_client_message_event_t ev;
+        std::memset(&ev, 0, sizeof ev);
+        ev.response_type = XCB_CLIENT_MESSAGE;
+        ev.format = 32;
+        ev.window = w;
+        ev.type = atomo(tipo);
+        return ev;
+    }
     // Waits until the program has handled every event sent to it so far, focus changes it was
     // asked for included: a window manager's ping to one of its windows comes back only then.
     bool alDia(quint32 w)
@@ -285,12 +296,7 @@ public:
         const xcb_atom_t ping = atomo("_NET_WM_PING");
         static uint32_t marca = 1;
         const uint32_t esta = ++marca;
-        xcb_client_message_event_t ev;
-        std::memset(&ev, 0, sizeof ev);
-        ev.response_type = XCB_CLIENT_MESSAGE;
-        ev.format = 32;
-        ev.window = w;
-        ev.type = atomo("WM_PROTOCOLS");
+        xcb_client_message_event_t ev = mensaje(w, "WM_PROTOCOLS");
         ev.data.data32[0] = ping;
         ev.data.data32[1] = esta;  // stands for the time stamp, and comes back with the answer
         ev.data.data32[2] = w;
@@ -311,12 +317,7 @@ public:
     // What a task bar or a window list does to close a window: it asks the window manager.
     void cerrarDesdeElGestor(quint32 w)
     {
-        xcb_client_message_event_t ev;
-        std::memset(&ev, 0, sizeof ev);
-        ev.response_type = XCB_CLIENT_MESSAGE;
-        ev.format = 32;
-        ev.window = w;
-        ev.type = atomo("_NET_CLOSE_WINDOW");
+        xcb_client_message_event_t ev = mensaje(w, "_NET_CLOSE_WINDOW");
         ev.data.data32[1] = 2;  // from a pager
         const xcb_window_t raiz = xcb_setup_roots_iterator(xcb_get_setup(x_)).data->root;
         xcb_send_event(x_, 0, raiz, XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
